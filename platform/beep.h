@@ -1,0 +1,18 @@
+#pragma once
+// DosBeep: a tone of a frequency for a duration, the program's only sound. It is called from the
+// GUI thread and from worker threads, and returns when the tone has ended.
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep(unsigned frequency, unsigned milliseconds) = 0;
+};
+
+// Routes every later DosBeep to `beeper` (a recorder in tests, the desktop bell where no audio
+// device opens); null restores the built-in tone.
+void setBeeper(Beeper* beeper);
+
+// Plays a sine tone through ALSA; false when no audio device could be opened.
+bool playTone(unsigned frequency, unsigned milliseconds);
+
+void DosBeep(unsigned frequency, unsigned milliseconds);
