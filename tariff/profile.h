@@ -1,0 +1,45 @@
+#pragma once
+// The tariff model kept in the profile TRELX.INI from one run to the next: one section for each
+// band table (the provider values beside the local one, the call settings beside the long-distance
+// one) and one for the holidays. Every operation opens the profile, works on one section and
+// closes it again. Failures are reported to the user here; the result only says whether the
+// operation got through, and callers go on with whatever was read or written up to the failure.
+
+#include "string_source.h"
+
+#include <string>
+
+// What the operations need of the main window; its texts come from the resource module.
+class ProfileUi : public StringSource {
+public:
+    // The main window's showMessageBox: beeps 750 Hz for 500 ms itself, then a modal box with
+    // the text of `stringId` and the icon and buttons of `severity`; returns the answer 0 to 8.
+    virtual int showMessageBox(const std::string& title, int stringId, int severity) = 0;
+
+    // A modal box showing a failure of the profile: error icon, Retry and Cancel when the
+    // failure is recoverable, else OK, titled `title`. Returns the answer; does not beep.
+    virtual int showProfileError(const std::string& title, const std::string& text,
+                                 bool recoverable) = 0;
+};
+
+// Reads the call settings from section FAR. 1 when all three were read; 0 after the
+// wrong-profile box when a key is missing, the file cannot be used or `Call` lies outside 0 to 4.
+int testProfile(ProfileUi& ui);
+
+// Writes the call settings into section FAR. 1, or 0 after a reported failure.
+int setProfile(ProfileUi& ui);
+
+// The section of a CallType; an empty text for a value without one (ctCallSettings).
+std::string makePString(int type);
+
+// Reads the section of `type` into the model: a band table (for ctProvider also the provider
+// values) or the holiday list. 1, also at once for a type without a section; 0 after a reported
+// failure, with the words read before it taken and the others left as they were.
+int readProfile(int type, ProfileUi& ui);
+
+// Writes the section of `type` from the model, in the same way as readProfile reads it.
+int updateProfile(int type, ProfileUi& ui);
+
+// At start-up: reads the model from a good profile, or applies the defaults of every call type
+// and writes them.
+void setupDefaults(ProfileUi& ui);
