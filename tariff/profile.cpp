@@ -1,0 +1,242 @@
+#include "tariff/profile.h"
+
+#include "beep.h"
+#include "defaults.h"
+#include "model.h"
+#include "platform/profile.h"
+#include "trelxdlge.h"
+
+#include <exception>
+
+namespace {
+
+// One integer key and the word of the model it belongs to.
+struct Word {
+    const char* key;
+    SharedValue<unsigned>* word;
+};
+
+// The 40 reads of the 36 band keys. S22 and W22 have no unit keys of their own: they continue S2
+// and W2 after midnight and take their unit length, read a second time.
+const Word bandReads[] = {
+    {"StartP1", &uTiVals[band::P1].uStart},   {"EndP1", &uTiVals[band::P1].uEnd},
+    {"DurFP1", &uTiVals[band::P1].uDurF},     {"DurHP1", &uTiVals[band::P1].uDurH},
+    {"StartP2", &uTiVals[band::P2].uStart},   {"EndP2", &uTiVals[band::P2].uEnd},
+    {"DurFP2", &uTiVals[band::P2].uDurF},     {"DurHP2", &uTiVals[band::P2].uDurH},
+    {"StartS1", &uTiVals[band::S1].uStart},   {"EndS1", &uTiVals[band::S1].uEnd},
+    {"DurFS1", &uTiVals[band::S1].uDurF},     {"DurHS1", &uTiVals[band::S1].uDurH},
+    {"StartS11", &uTiVals[band::S11].uStart}, {"EndS11", &uTiVals[band::S11].uEnd},
+    {"DurFS11", &uTiVals[band::S11].uDurF},   {"DurHS11", &uTiVals[band::S11].uDurH},
+    {"StartS2", &uTiVals[band::S2].uStart},   {"EndS2", &uTiVals[band::S2].uEnd},
+    {"DurFS2", &uTiVals[band::S2].uDurF},     {"DurHS2", &uTiVals[band::S2].uDurH},
+    {"StartS22", &uTiVals[band::S22].uStart}, {"EndS22", &uTiVals[band::S22].uEnd},
+    {"DurFS2", &uTiVals[band::S22].uDurF},    {"DurHS2", &uTiVals[band::S22].uDurH},
+    {"StartNi", &uTiVals[band::Ni].uStart},   {"EndNi", &uTiVals[band::Ni].uEnd},
+    {"DurFNi", &uTiVals[band::Ni].uDurF},     {"DurHNi", &uTiVals[band::Ni].uDurH},
+    {"StartW1", &uTiVals[band::W1].uStart},   {"EndW1", &uTiVals[band::W1].uEnd},
+    {"DurFW1", &uTiVals[band::W1].uDurF},     {"DurHW1", &uTiVals[band::W1].uDurH},
+    {"StartW2", &uTiVals[band::W2].uStart},   {"EndW2", &uTiVals[band::W2].uEnd},
+    {"DurFW2", &uTiVals[band::W2].uDurF},     {"DurHW2", &uTiVals[band::W2].uDurH},
+    {"StartW22", &uTiVals[band::W22].uStart}, {"EndW22", &uTiVals[band::W22].uEnd},
+    {"DurFW2", &uTiVals[band::W22].uDurF},    {"DurHW2", &uTiVals[band::W22].uDurH},
+};
+
+// The 36 writes. The unit words of S22 and W22 are never written: the keys hold those of S2, W2.
+const Word bandWrites[] = {
+    {"StartP1", &uTiVals[band::P1].uStart},   {"EndP1", &uTiVals[band::P1].uEnd},
+    {"DurFP1", &uTiVals[band::P1].uDurF},     {"DurHP1", &uTiVals[band::P1].uDurH},
+    {"StartP2", &uTiVals[band::P2].uStart},   {"EndP2", &uTiVals[band::P2].uEnd},
+    {"DurFP2", &uTiVals[band::P2].uDurF},     {"DurHP2", &uTiVals[band::P2].uDurH},
+    {"StartS1", &uTiVals[band::S1].uStart},   {"EndS1", &uTiVals[band::S1].uEnd},
+    {"DurFS1", &uTiVals[band::S1].uDurF},     {"DurHS1", &uTiVals[band::S1].uDurH},
+    {"StartS11", &uTiVals[band::S11].uStart}, {"EndS11", &uTiVals[band::S11].uEnd},
+    {"DurFS11", &uTiVals[band::S11].uDurF},   {"DurHS11", &uTiVals[band::S11].uDurH},
+    {"StartS2", &uTiVals[band::S2].uStart},   {"EndS2", &uTiVals[band::S2].uEnd},
+    {"StartS22", &uTiVals[band::S22].uStart}, {"EndS22", &uTiVals[band::S22].uEnd},
+    {"DurFS2", &uTiVals[band::S2].uDurF},     {"DurHS2", &uTiVals[band::S2].uDurH},
+    {"StartNi", &uTiVals[band::Ni].uStart},   {"EndNi", &uTiVals[band::Ni].uEnd},
+    {"DurFNi", &uTiVals[band::Ni].uDurF},     {"DurHNi", &uTiVals[band::Ni].uDurH},
+    {"StartW1", &uTiVals[band::W1].uStart},   {"EndW1", &uTiVals[band::W1].uEnd},
+    {"DurFW1", &uTiVals[band::W1].uDurF},     {"DurHW1", &uTiVals[band::W1].uDurH},
+    {"StartW2", &uTiVals[band::W2].uStart},   {"EndW2", &uTiVals[band::W2].uEnd},
+    {"StartW22", &uTiVals[band::W22].uStart}, {"EndW22", &uTiVals[band::W22].uEnd},
+    {"DurFW2", &uTiVals[band::W2].uDurF},     {"DurHW2", &uTiVals[band::W2].uDurH},
+};
+
+// After the band keys of LOCAL, for ctProvider only; the flag `Dollar` follows them.
+const Word providerWords[] = {
+    {"DStartP", &uTiVals[band::DP].uStart},
+    {"DEndP", &uTiVals[band::DP].uEnd},
+    {"DDurF", &uTiVals[band::DP].uDurF},
+    {"CStartP", &uTiVals[band::CP].uStart},
+    {"CEndP", &uTiVals[band::CP].uEnd},
+    {"DGebP", &uDGebP},
+    {"DGebS", &uDGebS},
+    {"CGeb$P", &uCGeb$P},
+    {"CGeb$S", &uCGeb$S},
+    {"CGebCP", &uCGebCP},
+    {"CGebCS", &uCGebCS},
+    {"CCur$", &uCCur$},
+    {"CCurC", &uCCurC},
+};
+constexpr const char* dollarKey = "Dollar";
+
+constexpr const char* holidayKeys[holidayEntries] = {"Holi1", "Holi2",  "Holi3",  "Holi4",
+                                                     "Holi5", "Holi6",  "Holi7",  "Holi8",
+                                                     "Holi9", "Holi10", "Holi11", "Holi12"};
+constexpr const char* holiCntKey = "HoliCnt";
+constexpr unsigned lastHoliday = holidayEntries - 1;
+
+constexpr const char* callSection = "FAR";
+
+// A profile opened on the file of the string table's name, working in one section.
+Profile openSection(const ProfileUi& ui, const std::string& section) {
+    Profile profile(ui.text(idsIniFile));
+    profile.setDefaultApplicationName(section);
+    return profile;
+}
+
+// Each word is set as soon as its key is read, so a failure leaves the words before it read.
+void readWords(const Profile& profile, const Word* begin, const Word* end) {
+    for (const Word* w = begin; w != end; ++w) {
+        *w->word = static_cast<unsigned>(profile.integerWithKey(w->key));
+    }
+}
+
+void writeWords(Profile& profile, const Word* begin, const Word* end) {
+    for (const Word* w = begin; w != end; ++w) {
+        profile.addOrReplaceElementWithKey(w->key, static_cast<long>(w->word->load()));
+    }
+}
+
+void readSection(int type, const Profile& profile) {
+    if (type == ctHolidays) {
+        for (int i = 0; i < holidayEntries; ++i) {
+            isHoliday[i] = profile.elementWithKey(holidayKeys[i]);
+        }
+        // Every reader runs over the entries 0 to uHoliCnt, so a hand-edited count beyond the
+        // list makes all twelve entries count rather than reach past the list.
+        const auto count = static_cast<unsigned>(profile.integerWithKey(holiCntKey));
+        uHoliCnt = count > lastHoliday ? lastHoliday : count;
+        return;
+    }
+    readWords(profile, std::begin(bandReads), std::end(bandReads));
+    if (type == ctProvider) {
+        readWords(profile, std::begin(providerWords), std::end(providerWords));
+        bDollar = static_cast<int>(profile.integerWithKey(dollarKey));
+    }
+}
+
+void writeSection(int type, Profile& profile) {
+    if (type == ctHolidays) {
+        for (int i = 0; i < holidayEntries; ++i) {
+            profile.addOrReplaceElementWithKey(holidayKeys[i], isHoliday[i].get());
+        }
+        profile.addOrReplaceElementWithKey(holiCntKey, static_cast<long>(uHoliCnt.load()));
+        return;
+    }
+    writeWords(profile, std::begin(bandWrites), std::end(bandWrites));
+    if (type == ctProvider) {
+        writeWords(profile, std::begin(providerWords), std::end(providerWords));
+        profile.addOrReplaceElementWithKey(dollarKey, static_cast<long>(bDollar.load()));
+    }
+}
+
+int reportFailure(ProfileUi& ui, const std::exception& failure) {
+    const auto* profileFailure = dynamic_cast<const ProfileError*>(&failure);
+    DosBeep(750, 500);
+    ui.showProfileError(ui.text(idsIniFile), failure.what(),
+                        profileFailure != nullptr && profileFailure->recoverable());
+    return 0;
+}
+
+} // namespace
+
+std::string makePString(int type) {
+    switch (type) {
+    case ctLongDist:
+        return "FAR";
+    case ctRegion1:
+        return "REG200";
+    case ctRegion2:
+        return "REG50";
+    case ctLocal:
+    case ctProvider:
+        return "LOCAL";
+    case ctHolidays:
+        return "HOLIDAY";
+    default:
+        return {};
+    }
+}
+
+int testProfile(ProfileUi& ui) {
+    try {
+        const Profile profile = openSection(ui, callSection);
+        const long call = profile.integerWithKey("Call");
+        if (call >= ctLongDist && call <= ctProvider) {
+            uCall = static_cast<unsigned>(call);
+            uURate = static_cast<unsigned>(profile.integerWithKey("Rate"));
+            isCurr = profile.elementWithKey("Currency");
+            return 1;
+        }
+    } catch (const std::exception&) {
+        // Whatever the cause, the profile is treated as missing: its own box says so.
+    }
+    ui.showMessageBox(ui.text(idsIniFile), idsWrongProfile, 0);
+    return 0;
+}
+
+int setProfile(ProfileUi& ui) {
+    try {
+        Profile profile = openSection(ui, callSection);
+        profile.addOrReplaceElementWithKey("Call", static_cast<long>(uCall.load()));
+        profile.addOrReplaceElementWithKey("Rate", static_cast<long>(uURate.load()));
+        profile.addOrReplaceElementWithKey("Currency", isCurr.get());
+        return 1;
+    } catch (const std::exception& failure) {
+        return reportFailure(ui, failure);
+    }
+}
+
+int readProfile(int type, ProfileUi& ui) {
+    const std::string section = makePString(type);
+    if (section.empty()) {
+        return 1;
+    }
+    try {
+        readSection(type, openSection(ui, section));
+        return 1;
+    } catch (const std::exception& failure) {
+        return reportFailure(ui, failure);
+    }
+}
+
+int updateProfile(int type, ProfileUi& ui) {
+    const std::string section = makePString(type);
+    if (section.empty()) {
+        return 1;
+    }
+    try {
+        Profile profile = openSection(ui, section);
+        writeSection(type, profile);
+        return 1;
+    } catch (const std::exception& failure) {
+        return reportFailure(ui, failure);
+    }
+}
+
+void setupDefaults(ProfileUi& ui) {
+    if (testProfile(ui) == 1) {
+        readProfile(static_cast<int>(uCall.load()), ui);
+        readProfile(ctHolidays, ui);
+        return;
+    }
+    for (int type = ctHolidays; type >= ctLongDist; --type) {
+        setPDefaults(type, ui);
+        if (type != ctCallSettings) {
+            updateProfile(type, ui);
+        }
+    }
+    setProfile(ui);
+}
