@@ -37,6 +37,7 @@ public:
     SharedText& operator=(std::string text) {
         std::lock_guard lock(mutex_);
         text_ = std::move(text);
+        generation_.fetch_add(1, std::memory_order_release);
         return *this;
     }
     operator std::string() const { return get(); }
@@ -45,7 +46,12 @@ public:
         return text_;
     }
 
+    // Moves on with every replacement, so that a reader that keeps a copy (the evaluation, at
+    // every record) takes the text again only when it changed, without the lock.
+    unsigned generation() const { return generation_.load(std::memory_order_acquire); }
+
 private:
     mutable std::mutex mutex_;
     std::string text_;
+    std::atomic<unsigned> generation_{0};
 };
