@@ -1,9 +1,9 @@
 // The string table of TRELX2E: every text the user sees, exactly as stored, blanks included.
 
-#include "resource_tables.h"
+#include "module_parts.h"
 #include "trelxdlge.h"
 
-extern const ResString trelxStrings[] = {
+extern constinit const ResString trelxStrings[] = {
     {idMainWindow, "Trelvix  2.0b - Display your GCP Telephone Charges"},
     {idSettingsWindow, "Trelvix  2.0b - Settings"},
     {4468, "Settings"},
@@ -53,4 +53,4 @@ extern const ResString trelxStrings[] = {
     {4706, "Unable to open File: $$$$$$$$$$$$$$$$"},
 };
 
-extern const size_t trelxStringCount = sizeof trelxStrings / sizeof trelxStrings[0];
+extern constinit const size_t trelxStringCount = sizeof trelxStrings / sizeof trelxStrings[0];
