@@ -1,0 +1,88 @@
+#include "application.h"
+#include "box_answerer.h"
+#include "phone_window.h"
+#include "recording_beeper.h"
+#include "trelxdlge.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class PhoneWindowServices : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
+    }
+    RecordingBeeper beeper;
+    std::unique_ptr<APhoneWindow> window = std::make_unique<APhoneWindow>(idMainWindow);
+};
+
+struct LabelCase {
+    const char* name;
+    std::string APhoneWindow::*member;
+    const char* text;
+};
+
+class Labels : public PhoneWindowServices, public testing::WithParamInterface<LabelCase> {};
+
+TEST_P(Labels, HoldTheStringTableTextsBlanksIncluded) {
+    EXPECT_EQ((*window).*GetParam().member, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(GetStrings, Labels,
+                         testing::Values(LabelCase{"calls", &APhoneWindow::isCalls, " Calls "},
+                                         LabelCase{"min", &APhoneWindow::isMin, " Min. "},
+                                         LabelCase{"sec", &APhoneWindow::isSec, " Sec. "},
+                                         LabelCase{"units", &APhoneWindow::isUnits, " Units "},
+                                         LabelCase{"details", &APhoneWindow::isDetails, "Details "},
+                                         LabelCase{"connect", &APhoneWindow::isConnect,
+                                                   "--Connect"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PhoneWindowServices, StringsByIdFromTheLoadedModule) {
+    EXPECT_EQ(window->getDLLStrings(idsIniFile), "TRELX.INI");
+    EXPECT_EQ(window->getDLLStrings(idsBlank), "     ");
+    EXPECT_EQ(window->getDLLStrings(4099), "") << "an id the module does not hold";
+}
+
+struct BoxCase {
+    const char* name;
+    int id;
+    int severity;
+    const char* click;
+    int answer;
+    const char* text;
+};
+
+class ShowMessageBox : public PhoneWindowServices, public testing::WithParamInterface<BoxCase> {};
+
+TEST_P(ShowMessageBox, BeepsThenAsksOwnedByTheWindow) {
+    const BoxCase& c = GetParam();
+    std::vector<Beep> beepsWhenShown;
+    BoxAnswerer answerer(c.click, [&](QMessageBox&) { beepsWhenShown = beeper.beeps(); });
+    EXPECT_EQ(window->showMessageBox("LOG03-96.CIS", c.id, c.severity), c.answer);
+    EXPECT_EQ(beepsWhenShown, (std::vector<Beep>{{750, 500}})) << "the beep comes first";
+    EXPECT_EQ(answerer.seen().text, c.text);
+    EXPECT_EQ(answerer.seen().title, "LOG03-96.CIS");
+    EXPECT_EQ(answerer.seen().parent, window.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, ShowMessageBox,
+    testing::Values(
+        BoxCase{"wrong_profile_ok", idsWrongProfile, 0, "OK", 1,
+                "No or wrong Profile found. Profile will be created"},
+        BoxCase{"file_not_found_retry", idsFileNotFound, 2, "Retry", 4, "File not found"},
+        BoxCase{"file_not_found_cancel", idsFileNotFound, 2, "Cancel", 2, "File not found"},
+        BoxCase{"spooled_ok", idsSpooled, 0, "OK", 1, "Ouput spooled to the Printer above"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PhoneWindowServices, BoxWithoutTitleCarriesTheWindowTitle) {
+    BoxAnswerer answerer("OK");
+    window->showMessageBox("", idsFileNotFound, 0);
+    EXPECT_EQ(answerer.seen().title, "Trelvix  2.0b - Display your GCP Telephone Charges");
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+#include "bell_beeper.h"
+#include "box_answerer.h"
+#include "cp850.h"
+#include "message_box.h"
+#include "recording_beeper.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+struct Cp850Case {
+    const char* name;
+    std::string bytes;
+    const char* utf8;
+};
+
+class Cp850 : public testing::TestWithParam<Cp850Case> {};
+
+TEST_P(Cp850, DecodesForDisplay) {
+    EXPECT_EQ(fromCp850(GetParam().bytes), QString::fromUtf8(GetParam().utf8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Cp850,
+    testing::Values(Cp850Case{"ascii_with_blanks", " Calls ", " Calls "},
+                    Cp850Case{"umlauts", "M\x81nchen \x84\x94\x8e", "München äöÄ"},
+                    Cp850Case{"sharp_s_and_pound",
+                              "Stra\xe1"
+                              "e \x9c",
+                              "Straße £"},
+                    Cp850Case{"box_drawing", "\xc9\xcd\xbb", "╔═╗"}, Cp850Case{"empty", "", ""}),
+    [](const auto& info) { return info.param.name; });
+
+// The severity scale: icon, buttons, and the answer of each button.
+struct SeverityCase {
+    const char* name;
+    int severity;
+    const char* click; // empty: Escape
+    int answer;
+    QMessageBox::Icon icon;
+    QStringList buttons; // sorted
+};
+
+class Severity : public testing::TestWithParam<SeverityCase> {};
+
+TEST_P(Severity, IconButtonsAndAnswer) {
+    const SeverityCase& c = GetParam();
+    QWidget owner;
+    owner.setWindowTitle("Owner");
+    BoxAnswerer answerer(c.click);
+    EXPECT_EQ(showMessageBox(&owner, "Title", "Text", c.severity), c.answer);
+    ASSERT_TRUE(answerer.seen().shown);
+    EXPECT_EQ(answerer.seen().icon, c.icon);
+    EXPECT_EQ(answerer.seen().buttons, c.buttons);
+    EXPECT_EQ(answerer.seen().title, "Title");
+    EXPECT_EQ(answerer.seen().text, "Text");
+    EXPECT_EQ(answerer.seen().parent, &owner);
+}
+
+const QStringList ok{"OK"};
+const QStringList enterCancel{"Cancel", "Enter"};
+const QStringList retryCancel{"Cancel", "Retry"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Scale, Severity,
+    testing::Values(
+        SeverityCase{"none_ok", 0, "OK", answer::ok, QMessageBox::NoIcon, ok},
+        SeverityCase{"none_escape_is_ok", 0, "", answer::ok, QMessageBox::NoIcon, ok},
+        SeverityCase{"warning_enter", 1, "Enter", answer::enter, QMessageBox::Warning, enterCancel},
+        SeverityCase{"warning_cancel", 1, "Cancel", answer::cancel, QMessageBox::Warning,
+                     enterCancel},
+        SeverityCase{"question_retry", 2, "Retry", answer::retry, QMessageBox::Question,
+                     retryCancel},
+        SeverityCase{"question_cancel", 2, "Cancel", answer::cancel, QMessageBox::Question,
+                     retryCancel},
+        SeverityCase{"stop_retry", 3, "Retry", answer::retry, QMessageBox::Critical, retryCancel},
+        SeverityCase{"stop_escape_is_cancel", 3, "", answer::cancel, QMessageBox::Critical,
+                     retryCancel},
+        SeverityCase{"stop_ok", 4, "OK", answer::ok, QMessageBox::Critical, ok},
+        SeverityCase{"above_scale", 5, "OK", answer::ok, QMessageBox::NoIcon, ok},
+        SeverityCase{"below_scale", -1, "OK", answer::ok, QMessageBox::NoIcon, ok}),
+    [](const auto& info) { return info.param.name; });
+
+struct AnswerCase {
+    const char* name;
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+class Answers : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(Answers, OfStandardButtons) {
+    EXPECT_EQ(answerOf(GetParam().button), GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, Answers,
+                         testing::Values(AnswerCase{"ok", QMessageBox::Ok, 1},
+                                         AnswerCase{"cancel", QMessageBox::Cancel, 2},
+                                         AnswerCase{"abort", QMessageBox::Abort, 3},
+                                         AnswerCase{"retry", QMessageBox::Retry, 4},
+                                         AnswerCase{"ignore", QMessageBox::Ignore, 5},
+                                         AnswerCase{"yes", QMessageBox::Yes, 6},
+                                         AnswerCase{"no", QMessageBox::No, 7},
+                                         AnswerCase{"save_is_other", QMessageBox::Save, 8},
+                                         AnswerCase{"none_is_other", QMessageBox::NoButton, 8}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(MessageBox, WithoutTitleCarriesTheOwnersTitle) {
+    QWidget owner;
+    owner.setWindowTitle("Trelvix  2.0b - Display your GCP Telephone Charges");
+    BoxAnswerer answerer("OK");
+    showMessageBox(&owner, "", "03/01/1996 ", 0);
+    EXPECT_EQ(answerer.seen().title, owner.windowTitle());
+}
+
+TEST(MessageBox, OwnerDestroyedWhileTheBoxIsUpAnswersOther) {
+    auto* owner = new QWidget;
+    BoxAnswerer answerer("OK", [&](QMessageBox&) { delete owner; });
+    EXPECT_EQ(showMessageBox(owner, "Title", "Text", 3), answer::other);
+}
+
+struct ProfileErrorCase {
+    const char* name;
+    bool recoverable;
+    const char* click;
+    int answer;
+    QStringList buttons;
+};
+
+class ProfileError : public testing::TestWithParam<ProfileErrorCase> {};
+
+TEST_P(ProfileError, ErrorIconAndButtonsWithoutBeep) {
+    const ProfileErrorCase& c = GetParam();
+    RecordingBeeper beeper;
+    QWidget owner;
+    BoxAnswerer answerer(c.click);
+    EXPECT_EQ(showProfileErrorBox(&owner, "TRELX.INI", "cannot be written", c.recoverable),
+              c.answer);
+    EXPECT_EQ(answerer.seen().icon, QMessageBox::Critical);
+    EXPECT_EQ(answerer.seen().buttons, c.buttons);
+    EXPECT_EQ(answerer.seen().title, "TRELX.INI");
+    EXPECT_TRUE(beeper.beeps().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ProfileError,
+                         testing::Values(ProfileErrorCase{"recoverable_retry", true, "Retry",
+                                                          answer::retry, retryCancel},
+                                         ProfileErrorCase{"recoverable_cancel", true, "Cancel",
+                                                          answer::cancel, retryCancel},
+                                         ProfileErrorCase{"final_ok", false, "OK", answer::ok, ok}),
+                         [](const auto& info) { return info.param.name; });
+
+// The bell stands in for the tone only where the tone cannot be played.
+std::atomic<int> bells{0};
+std::atomic<bool> toneWorks{true};
+std::atomic<std::thread::id> bellThread;
+
+bool fakeTone(unsigned, unsigned) {
+    return toneWorks.load();
+}
+void fakeBell() {
+    bellThread = std::this_thread::get_id();
+    ++bells;
+}
+
+struct BellCase {
+    const char* name;
+    bool toneWorks;
+    bool fromWorker;
+    int bells;
+};
+
+class Bell : public testing::TestWithParam<BellCase> {};
+
+TEST_P(Bell, RingsOnTheGuiThreadOnlyWithoutTone) {
+    const BellCase& c = GetParam();
+    bells = 0;
+    toneWorks = c.toneWorks;
+    BellBeeper beeper(fakeTone, fakeBell);
+    if (c.fromWorker) {
+        std::thread([&] { beeper.beep(750, 500); }).join();
+    } else {
+        beeper.beep(750, 500);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(bells.load(), c.bells);
+    if (c.bells != 0) {
+        EXPECT_EQ(bellThread.load(), std::this_thread::get_id());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fallback, Bell,
+                         testing::Values(BellCase{"tone_played", true, false, 0},
+                                         BellCase{"no_audio_device", false, false, 1},
+                                         BellCase{"no_audio_device_worker", false, true, 1},
+                                         BellCase{"tone_played_worker", true, true, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
