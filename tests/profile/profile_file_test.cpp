@@ -243,6 +243,10 @@ struct Damage {
     const char* why;
 };
 
+void PrintTo(const Damage& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class DamagedFile : public InTempDirectory, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedFile, FailsToOpenAndIsNeverOverwritten) {

@@ -1,0 +1,576 @@
+#include "beep.h"
+#include "layout_walk.h"
+#include "model.h"
+#include "platform/profile.h"
+#include "resources.h"
+#include "tariff/profile.h"
+#include "temp_directory.h"
+#include "trelxdlge.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+using testing::ElementsAre;
+
+const std::string iniFile = "TRELX.INI";
+const std::string wrongProfileBox = "box TRELX.INI 4515 0";
+const std::string beep = "beep 750 500";
+const std::string retryBox = "error TRELX.INI Retry+Cancel";
+const std::string okBox = "error TRELX.INI OK";
+
+// The main window as the profile operations see it: its boxes and the beeps are recorded in the
+// order they come; the texts are those of the real resource module.
+class RecordingWindow : public ProfileUi, public Beeper {
+public:
+    std::string text(int id) const override { return strings_.text(id); }
+    int showMessageBox(const std::string& title, int stringId, int severity) override {
+        events.push_back("box " + title + " " + std::to_string(stringId) + " " +
+                         std::to_string(severity));
+        return 1;
+    }
+    int showProfileError(const std::string& title, const std::string& text,
+                         bool recoverable) override {
+        events.push_back("error " + title + (recoverable ? " Retry+Cancel" : " OK"));
+        errorTexts.push_back(text);
+        return recoverable ? 2 : 1;
+    }
+    void beep(unsigned frequency, unsigned milliseconds) override {
+        events.push_back("beep " + std::to_string(frequency) + " " + std::to_string(milliseconds));
+    }
+
+    std::vector<std::string> events;
+    std::vector<std::string> errorTexts;
+
+private:
+    ResourceLibrary strings_{"TRELX2E", TRELVIX_BIN_DIR};
+};
+
+// The 36 band keys of a section in the order they are first written.
+const std::vector<std::string> bandKeys = {
+    "StartP1",  "EndP1",  "DurFP1",   "DurHP1", "StartP2",  "EndP2",  "DurFP2",  "DurHP2",
+    "StartS1",  "EndS1",  "DurFS1",   "DurHS1", "StartS11", "EndS11", "DurFS11", "DurHS11",
+    "StartS2",  "EndS2",  "StartS22", "EndS22", "DurFS2",   "DurHS2", "StartNi", "EndNi",
+    "DurFNi",   "DurHNi", "StartW1",  "EndW1",  "DurFW1",   "DurHW1", "StartW2", "EndW2",
+    "StartW22", "EndW22", "DurFW2",   "DurHW2"};
+
+const std::vector<std::string> providerKeys = {"DStartP", "DEndP", "DDurF",  "CStartP", "CEndP",
+                                               "DGebP",   "DGebS", "CGeb$P", "CGeb$S",  "CGebCP",
+                                               "CGebCS",  "CCur$", "CCurC",  "Dollar"};
+
+const std::vector<std::string> holidayKeys = {"Holi1",  "Holi2",  "Holi3",  "Holi4", "Holi5",
+                                              "Holi6",  "Holi7",  "Holi8",  "Holi9", "Holi10",
+                                              "Holi11", "Holi12", "HoliCnt"};
+
+template <typename T, typename... Lists>
+std::vector<T> joined(std::vector<T> all, const Lists&... lists) {
+    (all.insert(all.end(), lists.begin(), lists.end()), ...);
+    return all;
+}
+
+SharedValue<unsigned>& bandWord(int b, int word) {
+    TiVal& v = uTiVals[b];
+    SharedValue<unsigned>* words[] = {&v.uStart, &v.uEnd, &v.uDurF, &v.uDurH};
+    return *words[word];
+}
+
+void setEveryNumber(unsigned value) {
+    for (int b = 0; b < band::count; ++b) {
+        for (int w = 0; w < 4; ++w) {
+            bandWord(b, w) = value;
+        }
+    }
+    for (SharedValue<unsigned>* word : {&uCall, &uURate, &uDGebP, &uDGebS, &uCGeb$P, &uCGebCP,
+                                        &uCGeb$S, &uCGebCS, &uCCur$, &uCCurC, &uHoliCnt}) {
+        *word = value;
+    }
+    bDollar = static_cast<int>(value);
+}
+
+std::vector<std::string> sectionNames(const WalkedProfile& profile) {
+    std::vector<std::string> names;
+    for (const WalkedSection& s : profile.sections) {
+        names.push_back(s.name);
+    }
+    return names;
+}
+
+std::vector<std::string> keyNames(const WalkedProfile& profile, const std::string& section) {
+    std::vector<std::string> names;
+    for (const WalkedKey& k : profile.section(section).keys) {
+        names.push_back(k.name);
+    }
+    return names;
+}
+
+std::string int32Bytes(std::uint32_t v) {
+    return {char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF), char(v >> 24 & 0xFF)};
+}
+
+class TariffProfile : public InTempDirectory {
+protected:
+    void SetUp() override {
+        InTempDirectory::SetUp();
+        setEveryNumber(0);
+        initMainStatics();
+        setBeeper(&window);
+    }
+    void TearDown() override {
+        setBeeper(nullptr);
+        InTempDirectory::TearDown();
+    }
+
+    // A profile of the first start, then the model emptied again and the record cleared.
+    void firstStart() {
+        setupDefaults(window);
+        setEveryNumber(0);
+        initMainStatics();
+        window.events.clear();
+    }
+
+    void expectUnit(int b, unsigned start, unsigned end, unsigned seconds, unsigned tenths) {
+        EXPECT_EQ(uTiVals[b].uStart, start) << "band " << b;
+        EXPECT_EQ(uTiVals[b].uEnd, end) << "band " << b;
+        EXPECT_EQ(uTiVals[b].uDurF, seconds) << "band " << b;
+        EXPECT_EQ(uTiVals[b].uDurH, tenths) << "band " << b;
+    }
+
+    // What a first start leaves in memory, whether or not the profile could be written.
+    void expectFirstStartModel() {
+        expectUnit(band::P1, 9, 12, 11, 5);
+        expectUnit(band::P2, 12, 18, 12, 5);
+        expectUnit(band::W22, 0, 5, 25, 0);
+        expectUnit(band::S2, 21, 24, 25, 0);
+        expectUnit(band::S22, 0, 2, 25, 0);
+        expectUnit(band::W2, 21, 24, 25, 0);
+        expectUnit(band::Ni, 2, 5, 120, 0);
+        expectUnit(band::DP, 8, 18, 60, 0);
+        expectUnit(band::CP, 8, 19, 0, 0);
+        EXPECT_EQ(uCall, 0u);
+        EXPECT_EQ(uURate, 12u);
+        EXPECT_EQ(isCurr.get(), "DM");
+        EXPECT_EQ(uDGebP, 6u);
+        EXPECT_EQ(uCCurC, 44u);
+        EXPECT_EQ(bDollar, 1);
+        EXPECT_EQ(uHoliCnt, 10u);
+        EXPECT_EQ(isHoliday[0].get(), "01/01/ Neujahr");
+        EXPECT_EQ(isHoliday[10].get(), "12/31/ Silvester");
+        EXPECT_EQ(isHoliday[11].get(), "");
+    }
+
+    RecordingWindow window;
+};
+
+TEST_F(TariffProfile, FirstStartWritesEveryCallType) {
+    setupDefaults(window);
+    EXPECT_THAT(window.events, ElementsAre(wrongProfileBox));
+    expectFirstStartModel();
+
+    const WalkedProfile written = walkProfile(fileBytes(iniFile));
+    EXPECT_THAT(sectionNames(written), ElementsAre("HOLIDAY", "LOCAL", "REG50", "REG200", "FAR"));
+    EXPECT_EQ(keyNames(written, "HOLIDAY"), holidayKeys);
+    EXPECT_EQ(keyNames(written, "LOCAL"), joined(bandKeys, providerKeys));
+    EXPECT_EQ(keyNames(written, "REG50"), bandKeys);
+    EXPECT_EQ(keyNames(written, "REG200"), bandKeys);
+    EXPECT_EQ(keyNames(written, "FAR"),
+              joined(bandKeys, std::vector<std::string>{"Call", "Rate", "Currency"}));
+    // LOCAL was first written with the provider defaults, then its band keys with zone type 3.
+    EXPECT_EQ(written.data("LOCAL", "DurFP1"), int32Bytes(90));
+    EXPECT_EQ(written.data("LOCAL", "DStartP"), int32Bytes(8));
+    EXPECT_EQ(written.data("REG200", "DurHP2"), int32Bytes(5));
+    EXPECT_EQ(written.data("FAR", "DurFNi"), int32Bytes(120));
+}
+
+TEST_F(TariffProfile, TheFirstStartFileHoldsTheOs2Bytes) {
+    setupDefaults(window);
+    const std::string bytes = fileBytes(iniFile);
+    const WalkedProfile written = walkProfile(bytes);
+    EXPECT_EQ(bytes.substr(0, 4), "\xFF\xFF\xFF\xFF");
+    EXPECT_EQ(written.length, bytes.size());
+    EXPECT_EQ(written.data("FAR", "Rate"), std::string("\x0C\0\0\0", 4));
+    EXPECT_EQ(written.data("FAR", "Call"), std::string(4, '\0'));
+    EXPECT_EQ(written.data("FAR", "Currency"), std::string("DM\0", 3));
+    EXPECT_EQ(written.data("HOLIDAY", "Holi12"), std::string(1, '\0'));
+    EXPECT_EQ(written.data("HOLIDAY", "Holi11"), std::string("12/31/ Silvester\0", 17));
+    EXPECT_EQ(written.data("HOLIDAY", "HoliCnt"), std::string("\x0A\0\0\0", 4));
+}
+
+TEST_F(TariffProfile, ALaterStartReadsTheCallTypesSectionAndTheHolidays) {
+    firstStart();
+    {
+        Profile profile(iniFile);
+        profile.addOrReplaceElementWithKey("Call", long{ctLocal}, "FAR");
+        profile.addOrReplaceElementWithKey("Rate", 23L, "FAR");
+        profile.addOrReplaceElementWithKey("Currency", "EUR", "FAR");
+        profile.addOrReplaceElementWithKey("DurFP1", 91L, "LOCAL");
+        profile.addOrReplaceElementWithKey("Holi1", "02/02/ Lichtmess", "HOLIDAY");
+        profile.addOrReplaceElementWithKey("HoliCnt", 0L, "HOLIDAY");
+    }
+    const std::string before = fileBytes(iniFile);
+
+    setupDefaults(window);
+    EXPECT_TRUE(window.events.empty());
+    EXPECT_EQ(uCall, unsigned{ctLocal});
+    EXPECT_EQ(uURate, 23u);
+    EXPECT_EQ(isCurr.get(), "EUR");
+    expectUnit(band::P1, 9, 12, 91, 0);
+    expectUnit(band::W22, 0, 5, 240, 0);
+    EXPECT_EQ(uDGebP, 0u) << "the provider keys are read for the provider only";
+    EXPECT_EQ(uHoliCnt, 0u);
+    EXPECT_EQ(isHoliday[0].get(), "02/02/ Lichtmess");
+    EXPECT_EQ(isHoliday[10].get(), "12/31/ Silvester");
+    EXPECT_EQ(fileBytes(iniFile), before) << "a good start writes nothing";
+}
+
+TEST_F(TariffProfile, AZoneReadGivesS22AndW22TheUnitsOfS2AndW2) {
+    firstStart();
+    {
+        Profile profile(iniFile);
+        profile.setDefaultApplicationName("REG200");
+        profile.addOrReplaceElementWithKey("DurFS2", 33L);
+        profile.addOrReplaceElementWithKey("DurHS2", 4L);
+        profile.addOrReplaceElementWithKey("DurFW2", 44L);
+        profile.addOrReplaceElementWithKey("DurHW2", 6L);
+        profile.addOrReplaceElementWithKey("StartS22", 1L);
+    }
+    for (int b : {band::S22, band::W22}) {
+        uTiVals[b].uDurF = 999;
+        uTiVals[b].uDurH = 9;
+    }
+    EXPECT_EQ(readProfile(ctRegion1, window), 1);
+    EXPECT_TRUE(window.events.empty());
+    expectUnit(band::S2, 21, 24, 33, 4);
+    expectUnit(band::S22, 1, 2, 33, 4);
+    expectUnit(band::W2, 21, 24, 44, 6);
+    expectUnit(band::W22, 0, 5, 44, 6);
+}
+
+// Every number of the model by name, to see which ones an operation changed.
+std::map<std::string, long> modelNumbers() {
+    static const char* const bands[band::count] = {"S22", "Ni", "S11", "P1",  "P2", "S1",
+                                                   "S2",  "W1", "W2",  "W22", "DP", "CP"};
+    static const char* const words[4] = {"start", "end", "secs", "tenths"};
+    std::map<std::string, long> numbers;
+    for (int b = 0; b < band::count; ++b) {
+        for (int w = 0; w < 4; ++w) {
+            numbers[std::string(bands[b]) + "." + words[w]] = bandWord(b, w);
+        }
+    }
+    const std::pair<const char*, SharedValue<unsigned>*> plain[] = {
+        {"uCall", &uCall},     {"uURate", &uURate},   {"uDGebP", &uDGebP},    {"uDGebS", &uDGebS},
+        {"uCGeb$P", &uCGeb$P}, {"uCGebCP", &uCGebCP}, {"uCGeb$S", &uCGeb$S},  {"uCGebCS", &uCGebCS},
+        {"uCCur$", &uCCur$},   {"uCCurC", &uCCurC},   {"uHoliCnt", &uHoliCnt}};
+    for (const auto& [name, word] : plain) {
+        numbers[name] = *word;
+    }
+    numbers["bDollar"] = bDollar;
+    return numbers;
+}
+
+// One read: the key and the number of the model it goes into.
+struct Read {
+    std::string key;
+    std::string into;
+};
+
+std::vector<Read> fourOf(const std::string& b) {
+    return {{"Start" + b, b + ".start"},
+            {"End" + b, b + ".end"},
+            {"DurF" + b, b + ".secs"},
+            {"DurH" + b, b + ".tenths"}};
+}
+
+// The 40 reads of a band section: S22 and W22 take the unit keys of S2 and W2 a second time.
+const std::vector<Read> bandReadOrder =
+    joined(fourOf("P1"), fourOf("P2"), fourOf("S1"), fourOf("S11"), fourOf("S2"),
+           std::vector<Read>{{"StartS22", "S22.start"},
+                             {"EndS22", "S22.end"},
+                             {"DurFS2", "S22.secs"},
+                             {"DurHS2", "S22.tenths"}},
+           fourOf("Ni"), fourOf("W1"), fourOf("W2"),
+           std::vector<Read>{{"StartW22", "W22.start"},
+                             {"EndW22", "W22.end"},
+                             {"DurFW2", "W22.secs"},
+                             {"DurHW2", "W22.tenths"}});
+
+const std::vector<Read> providerReadOrder = {
+    {"DStartP", "DP.start"}, {"DEndP", "DP.end"},   {"DDurF", "DP.secs"},  {"CStartP", "CP.start"},
+    {"CEndP", "CP.end"},     {"DGebP", "uDGebP"},   {"DGebS", "uDGebS"},   {"CGeb$P", "uCGeb$P"},
+    {"CGeb$S", "uCGeb$S"},   {"CGebCP", "uCGebCP"}, {"CGebCS", "uCGebCS"}, {"CCur$", "uCCur$"},
+    {"CCurC", "uCCurC"},     {"Dollar", "bDollar"}};
+
+// A section lacking one key (none for a complete one): the read takes exactly the numbers before
+// the first read of that key and leaves every other number as it was.
+struct PartialRead {
+    std::string name;
+    int type;
+    std::string missing;
+};
+
+void PrintTo(const PartialRead& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::vector<PartialRead> partialReads() {
+    std::vector<PartialRead> rows = {{"REG50_complete", ctRegion2, ""},
+                                     {"LOCAL_provider_complete", ctProvider, ""}};
+    for (const std::string& key : bandKeys) {
+        rows.push_back({"REG50_without_" + key, ctRegion2, key});
+    }
+    for (const std::string& key : providerKeys) {
+        std::string name = "LOCAL_provider_without_" + key;
+        std::replace(name.begin(), name.end(), '$', 'D');
+        rows.push_back({name, ctProvider, key});
+    }
+    return rows;
+}
+
+class PartialReads : public TariffProfile, public testing::WithParamInterface<PartialRead> {};
+
+TEST_P(PartialReads, TakeTheNumbersBeforeTheMissingKey) {
+    const PartialRead& row = GetParam();
+    const std::vector<std::string> keys =
+        row.type == ctProvider ? joined(bandKeys, providerKeys) : bandKeys;
+    std::map<std::string, long> stored;
+    {
+        Profile profile(iniFile);
+        profile.setDefaultApplicationName(makePString(row.type));
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            stored[keys[i]] = 1000 + static_cast<long>(i);
+            if (keys[i] != row.missing) {
+                profile.addOrReplaceElementWithKey(keys[i], stored[keys[i]]);
+            }
+        }
+    }
+    setEveryNumber(5);
+    std::map<std::string, long> expected = modelNumbers();
+    const std::vector<Read> reads =
+        row.type == ctProvider ? joined(bandReadOrder, providerReadOrder) : bandReadOrder;
+    for (const Read& read : reads) {
+        if (read.key == row.missing) {
+            break;
+        }
+        expected[read.into] = stored.at(read.key);
+    }
+
+    const int result = readProfile(row.type, window);
+    EXPECT_EQ(modelNumbers(), expected);
+    if (row.missing.empty()) {
+        EXPECT_EQ(result, 1);
+        EXPECT_TRUE(window.events.empty());
+    } else {
+        EXPECT_EQ(result, 0);
+        EXPECT_THAT(window.events, ElementsAre(beep, retryBox));
+        ASSERT_EQ(window.errorTexts.size(), 1u);
+        EXPECT_NE(window.errorTexts[0].find("\"" + row.missing + "\""), std::string::npos)
+            << window.errorTexts[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, PartialReads, testing::ValuesIn(partialReads()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(TariffProfile, AKeyHoldingATextFailsUnrecoverably) {
+    firstStart();
+    Profile(iniFile).addOrReplaceElementWithKey("DurFP1", "ninety", "LOCAL");
+    EXPECT_EQ(readProfile(ctLocal, window), 0);
+    EXPECT_THAT(window.events, ElementsAre(beep, okBox));
+    expectUnit(band::P1, 9, 12, 0, 0);
+}
+
+TEST_F(TariffProfile, WithoutRateTheCallTypeIsTakenAndTheProfileIsWrong) {
+    {
+        Profile profile(iniFile);
+        profile.addOrReplaceElementWithKey("Call", long{ctRegion2}, "FAR");
+        profile.addOrReplaceElementWithKey("Currency", "EUR", "FAR");
+    }
+    uURate = 77;
+    isCurr = std::string("XX");
+    EXPECT_EQ(testProfile(window), 0);
+    EXPECT_THAT(window.events, ElementsAre(wrongProfileBox));
+    EXPECT_EQ(uCall, unsigned{ctRegion2});
+    EXPECT_EQ(uURate, 77u);
+    EXPECT_EQ(isCurr.get(), "XX");
+}
+
+TEST_F(TariffProfile, ACallTypeOutsideZeroToFourIsAWrongProfile) {
+    const struct {
+        const char* name;
+        long call;
+        int result;
+    } cases[] = {{"seven", 7, 0},      {"call settings", 5, 0},
+                 {"minus one", -1, 0}, {"largest word", 0xFFFFFFFFL, 0},
+                 {"provider", 4, 1},   {"long distance", 0, 1}};
+    for (const auto& c : cases) {
+        Profile profile(iniFile);
+        profile.setDefaultApplicationName("FAR");
+        profile.addOrReplaceElementWithKey("Call", c.call);
+        profile.addOrReplaceElementWithKey("Rate", 12L);
+        profile.addOrReplaceElementWithKey("Currency", "DM");
+        uCall = 3;
+        uURate = 77;
+        window.events.clear();
+
+        EXPECT_EQ(testProfile(window), c.result) << c.name;
+        if (c.result == 1) {
+            EXPECT_TRUE(window.events.empty()) << c.name;
+            EXPECT_EQ(uCall, static_cast<unsigned>(c.call)) << c.name;
+            EXPECT_EQ(uURate, 12u) << c.name;
+        } else {
+            EXPECT_THAT(window.events, ElementsAre(wrongProfileBox)) << c.name;
+            EXPECT_EQ(uCall, 3u) << c.name << ": not set";
+            EXPECT_EQ(uURate, 77u) << c.name << ": not read";
+        }
+    }
+}
+
+TEST_F(TariffProfile, UpdatingLocalLeavesTheProviderKeys) {
+    firstStart();
+    Profile(iniFile).addOrReplaceElementWithKey("DGebP", 99L, "LOCAL");
+    for (int b = 0; b < band::count; ++b) {
+        uTiVals[b].uDurF = 91;
+    }
+    uDGebP = 55;
+    uTiVals[band::DP].uStart = 3;
+
+    EXPECT_EQ(updateProfile(ctLocal, window), 1);
+    const WalkedProfile written = walkProfile(fileBytes(iniFile));
+    EXPECT_EQ(keyNames(written, "LOCAL"), joined(bandKeys, providerKeys));
+    EXPECT_EQ(written.data("LOCAL", "DurFP1"), int32Bytes(91));
+    EXPECT_EQ(written.data("LOCAL", "DurFW2"), int32Bytes(91));
+    EXPECT_EQ(written.data("LOCAL", "DGebP"), int32Bytes(99));
+    EXPECT_EQ(written.data("LOCAL", "DStartP"), int32Bytes(8));
+
+    EXPECT_EQ(readProfile(ctLocal, window), 1);
+    EXPECT_EQ(uDGebP, 55u) << "not read for ctLocal";
+    EXPECT_EQ(uTiVals[band::DP].uStart, 3u);
+    EXPECT_TRUE(window.events.empty());
+}
+
+// A section written into an empty profile shows the order of the writes.
+struct FreshSection {
+    const char* name;
+    int (*write)(ProfileUi&);
+    const char* section;
+    std::vector<std::string> keys;
+};
+
+void PrintTo(const FreshSection& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FreshSections : public TariffProfile, public testing::WithParamInterface<FreshSection> {};
+
+TEST_P(FreshSections, AreWrittenInTheirKeyOrder) {
+    EXPECT_EQ(GetParam().write(window), 1);
+    const WalkedProfile written = walkProfile(fileBytes(iniFile));
+    EXPECT_THAT(sectionNames(written), ElementsAre(GetParam().section));
+    EXPECT_EQ(keyNames(written, GetParam().section), GetParam().keys);
+    EXPECT_TRUE(window.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, FreshSections,
+    testing::Values(
+        FreshSection{"region_one", [](ProfileUi& ui) { return updateProfile(ctRegion1, ui); },
+                     "REG200", bandKeys},
+        FreshSection{"provider", [](ProfileUi& ui) { return updateProfile(ctProvider, ui); },
+                     "LOCAL", joined(bandKeys, providerKeys)},
+        FreshSection{"holidays", [](ProfileUi& ui) { return updateProfile(ctHolidays, ui); },
+                     "HOLIDAY", holidayKeys},
+        FreshSection{"call_settings", setProfile, "FAR", {"Call", "Rate", "Currency"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TariffProfile, TheUnitsOfS22AndW22AreNeverWritten) {
+    uTiVals[band::S2].uDurF = 25;
+    uTiVals[band::S22].uDurF = 7;
+    uTiVals[band::W2].uDurH = 3;
+    uTiVals[band::W22].uDurH = 8;
+    uTiVals[band::S22].uStart = 1;
+    EXPECT_EQ(updateProfile(ctLongDist, window), 1);
+    const WalkedProfile written = walkProfile(fileBytes(iniFile));
+    EXPECT_EQ(written.data("FAR", "DurFS2"), int32Bytes(25));
+    EXPECT_EQ(written.data("FAR", "DurHW2"), int32Bytes(3));
+    EXPECT_EQ(written.data("FAR", "StartS22"), int32Bytes(1));
+}
+
+TEST_F(TariffProfile, SectionNames) {
+    const std::pair<int, const char*> sections[] = {{ctLongDist, "FAR"},
+                                                    {ctRegion1, "REG200"},
+                                                    {ctRegion2, "REG50"},
+                                                    {ctLocal, "LOCAL"},
+                                                    {ctProvider, "LOCAL"},
+                                                    {ctCallSettings, ""},
+                                                    {ctHolidays, "HOLIDAY"},
+                                                    {7, ""},
+                                                    {-1, ""}};
+    for (const auto& [type, name] : sections) {
+        EXPECT_EQ(makePString(type), name) << type;
+    }
+}
+
+TEST_F(TariffProfile, TypesWithoutASectionDoNotOpenTheProfile) {
+    std::filesystem::create_directory(iniFile); // any opening would fail with a box
+    for (int type : {int{ctCallSettings}, 7, -1}) {
+        EXPECT_EQ(readProfile(type, window), 1) << type;
+        EXPECT_EQ(updateProfile(type, window), 1) << type;
+    }
+    EXPECT_TRUE(window.events.empty());
+}
+
+TEST_F(TariffProfile, AProfileThatCannotBeWrittenGivesOneBoxForEachOperation) {
+    std::filesystem::create_directory(iniFile);
+    setupDefaults(window);
+    EXPECT_THAT(window.events,
+                ElementsAre(wrongProfileBox, beep, retryBox, beep, retryBox, beep, retryBox, beep,
+                            retryBox, beep, retryBox, beep, retryBox, beep, retryBox));
+    for (const std::string& text : window.errorTexts) {
+        EXPECT_EQ(text, "TRELX.INI cannot be read: it is not a file");
+    }
+    expectFirstStartModel();
+}
+
+TEST_F(TariffProfile, ACorruptProfileIsLeftAsItWas) {
+    setupDefaults(window);
+    std::string corrupt = fileBytes(iniFile);
+    corrupt.resize(corrupt.size() / 2);
+    writeFileBytes(iniFile, corrupt);
+    setEveryNumber(0);
+    initMainStatics();
+    window.events.clear();
+
+    setupDefaults(window);
+    EXPECT_THAT(window.events, ElementsAre(wrongProfileBox, beep, okBox, beep, okBox, beep, okBox,
+                                           beep, okBox, beep, okBox, beep, okBox, beep, okBox));
+    EXPECT_NE(window.errorTexts.at(0).find("TRELX.INI is not a profile"), std::string::npos)
+        << window.errorTexts.at(0);
+    EXPECT_EQ(fileBytes(iniFile), corrupt);
+    EXPECT_EQ(entries(), std::vector<std::string>{iniFile});
+    expectFirstStartModel();
+}
+
+TEST_F(TariffProfile, AHolidayCountBeyondTheListCountsAllTwelve) {
+    const struct {
+        const char* name;
+        long stored;
+        unsigned count;
+    } cases[] = {{"none beyond the first", 0, 0}, {"eleven defaults", 10, 10},
+                 {"all twelve", 11, 11},          {"one past the list", 12, 11},
+                 {"far past the list", 1000, 11}, {"minus one", -1, 11}};
+    firstStart();
+    for (const auto& c : cases) {
+        Profile(iniFile).addOrReplaceElementWithKey("HoliCnt", c.stored, "HOLIDAY");
+        uHoliCnt = 3;
+        EXPECT_EQ(readProfile(ctHolidays, window), 1) << c.name;
+        EXPECT_EQ(uHoliCnt, c.count) << c.name;
+    }
+    EXPECT_TRUE(window.events.empty());
+    EXPECT_EQ(isHoliday[11].get(), "");
+}
+
+} // namespace
