@@ -24,13 +24,32 @@ struct sValues {
     float fDatex = 0;  // data-network and provider charges (only for the provider call type)
 };
 
-// The line from column 11 on. Reads uCall and isCurr as they are now; for the provider call type
+// The line from column 11 on. Reads isCurr and uCall as they are now; for the provider call type
 // it adds fDatex into the record's fCharge, so formatting a record twice adds it twice.
 std::string makeOutString(sValues* values, const ColumnLabels& labels);
 
-// The same line for a given currency text, without reading the tariff model or changing the
-// record: what makeOutString writes once it has the currency.
-std::string outString(const sValues& values, const ColumnLabels& labels, std::string_view currency);
+// The currency as a line holds it: at most 3 characters and the terminator. A longer text, which
+// only a profile written elsewhere can hold, shows its first 3.
+struct CurrencyText {
+    char text[4] = {};
+    CurrencyText() = default;
+    explicit CurrencyText(std::string_view currency);
+    std::string_view view() const { return text; }
+};
+
+// What makeOutString does to the record: for the provider call type the data-network and
+// provider charges join the charge column.
+void includeDatex(sValues& values, unsigned call);
+
+// The line from column 11 on for a currency already taken, without reading the tariff model or
+// changing the record.
+std::string outString(const sValues& values, const ColumnLabels& labels,
+                      const CurrencyText& currency);
+
+// The charge column: the charge with two decimals, a blank and the currency, right-justified to
+// 9 characters. A text too long for the column loses its leading characters, even one too long
+// for the 15 characters the charge text is formed in.
+std::string chargeText(float charge, const CurrencyText& currency);
 
 // The totals line's label: 10 characters, upper case, cut by position from the end of the path.
 std::string adjustFileName(std::string_view path);

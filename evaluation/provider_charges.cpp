@@ -1,0 +1,118 @@
+#include "provider_charges.h"
+
+#include "connection_record.h"
+#include "day_check.h"
+
+namespace {
+
+// Seconds before and after the boundary of the primary hours that a connection passes; the
+// logged duration alone when it passes none.
+struct Parts {
+    int first;
+    int second;
+};
+
+Parts divided(const ConnectionRecord& record, const BandTable& uTiWork, int band, int startTest,
+              int endTest) {
+    if (startTest == endTest) {
+        return {record.duration(), 0};
+    }
+    const auto startHour = static_cast<unsigned>(record.startHour);
+    const auto endHour = static_cast<unsigned>(record.endHour);
+    Parts parts{splitTime1DX(uTiWork, band, startHour, static_cast<unsigned>(record.startMinute),
+                             static_cast<unsigned>(record.startSecond)),
+                splitTime2DX(uTiWork, band, endHour, static_cast<unsigned>(record.endMinute),
+                             static_cast<unsigned>(record.endSecond))};
+    // A connection that ends on the other side of midnight is divided where it really passed:
+    // one that started after the primary hours reached them at their start the next day, one
+    // that ended before them left them at their end the day before. Measured to the boundaries
+    // of the record's own day, the part would come out negative and cost negative minutes.
+    const unsigned primaryStart = uTiWork[band].uStart;
+    const unsigned primaryEnd = uTiWork[band].uEnd;
+    const unsigned night = (24u - primaryEnd + primaryStart) * 3600u;
+    if (startHour >= primaryEnd) {
+        parts.first = static_cast<int>(static_cast<unsigned>(parts.first) + night);
+    }
+    if (endHour < primaryStart) {
+        parts.second = static_cast<int>(static_cast<unsigned>(parts.second) + night);
+    }
+    return parts;
+}
+
+// The first part pays every started minute, the second only its whole minutes.
+int startedMinutes(int seconds) {
+    return seconds / 60 + (seconds % 60 != 0 ? 1 : 0);
+}
+
+// The first part is priced by the hours in which the connection started, the second part by the
+// others. Money is single precision, rounded as each result is stored.
+float charge(int startTest, const Parts& parts, float primary, float secondary) {
+    const float firstPrice = startTest == 0 ? primary : secondary;
+    const float secondPrice = startTest == 0 ? secondary : primary;
+    const float first = static_cast<float>(startedMinutes(parts.first)) * firstPrice;
+    return static_cast<float>(static_cast<double>(parts.second / 60) * secondPrice + first);
+}
+
+} // namespace
+
+float convert$(char which) {
+    const bool primary = which == 'p';
+    const unsigned whole = primary ? uCGeb$P : uCGeb$S;
+    const unsigned hundredths = primary ? uCGebCP : uCGebCS;
+    const float price =
+        static_cast<float>(whole + static_cast<double>(static_cast<float>(hundredths / 100.0)));
+    if (bDollar == 0) {
+        return static_cast<float>(price / 60.0);
+    }
+    const float rate =
+        static_cast<float>(uCCur$ + static_cast<double>(static_cast<float>(uCCurC / 100.0)));
+    return static_cast<float>(static_cast<double>(price) * rate / 60.0);
+}
+
+int checkDxStartEnd(const BandTable& uTiWork, int band, unsigned hour) {
+    const unsigned start = uTiWork[band].uStart;
+    const unsigned end = uTiWork[band].uEnd;
+    // Before, after, or (a damaged record) past the day's 24 hours: all outside.
+    return hour >= start && hour < end ? 0 : 1;
+}
+
+int splitTime1DX(const BandTable& uTiWork, int band, unsigned hour, unsigned minute,
+                 unsigned second) {
+    const unsigned start = uTiWork[band].uStart;
+    const unsigned boundary = hour < start ? start : uTiWork[band].uEnd.load();
+    return static_cast<int>(boundary * 3600u - (hour * 3600u + minute * 60u + second));
+}
+
+int splitTime2DX(const BandTable& uTiWork, int band, unsigned hour, unsigned minute,
+                 unsigned second) {
+    const unsigned end = uTiWork[band].uEnd;
+    const unsigned base = hour >= end ? end : uTiWork[band].uStart.load();
+    return static_cast<int>((hour - base) * 3600u + minute * 60u + second);
+}
+
+float DatexAdd(const ConnectionRecord& record, const BandTable& uTiWork, HolidayList& holidays) {
+    const float cP = convert$('p');
+    const auto dP = static_cast<float>(uDGebP.load());
+    const float cS = convert$('s');
+    const auto dS = static_cast<float>(uDGebS.load());
+
+    // Saturdays, Sundays and holidays have no primary hours.
+    int dStart = 1, cStart = 1, dEnd = 1, cEnd = 1;
+    if (checkDay(record.dateText(), holidays) == 1) {
+        const auto startHour = static_cast<unsigned>(record.startHour);
+        const auto endHour = static_cast<unsigned>(record.endHour);
+        dStart = checkDxStartEnd(uTiWork, band::DP, startHour);
+        cStart = checkDxStartEnd(uTiWork, band::CP, startHour);
+        dEnd = checkDxStartEnd(uTiWork, band::DP, endHour);
+        cEnd = checkDxStartEnd(uTiWork, band::CP, endHour);
+    }
+    // The data network and the provider are divided independently, each at its own boundary.
+    const float net = charge(dStart, divided(record, uTiWork, band::DP, dStart, dEnd), dP, dS);
+    const float provider = charge(cStart, divided(record, uTiWork, band::CP, cStart, cEnd), cP, cS);
+    return net / 100.0f + provider;
+}
+
+float DatexAdd(std::string_view record, const BandTable& uTiWork) {
+    HolidayList holidays;
+    return DatexAdd(readConnectionRecord(record), uTiWork, holidays);
+}

@@ -1,0 +1,111 @@
+#include "read_file.h"
+
+#include "connection_record.h"
+#include "day_check.h"
+#include "log_reader.h"
+#include "provider_charges.h"
+#include "telephone_units.h"
+#include "trelxdlge.h"
+#include "view.h"
+
+#include <cstring>
+
+namespace {
+
+// The sums are 32-bit and wrap as they always have; only a damaged log can get them that far.
+int wrappingSum(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
+
+void addInto(sValues& totals, const sValues& day) {
+    totals.nSecs = wrappingSum(totals.nSecs, day.nSecs);
+    totals.nUnits = wrappingSum(totals.nUnits, day.nUnits);
+    totals.nCalls = wrappingSum(totals.nCalls, day.nCalls);
+    // The day's charge holds its provider charges already; the totals' fDatex stays 0.
+    totals.fCharge = totals.fCharge + day.fCharge;
+}
+
+// The running day: its sums, its key (columns 3-13 of its records) and the currency that its
+// line was last built with. The line itself is written out only when the day ends: built from
+// the same sums and currency, it is the line the day's last record built.
+struct Day {
+    sValues values;
+    char key[ConnectionRecord::dateWidth] = {};
+    bool started = false;
+    CurrencyText currency;
+
+    bool isKeyOf(std::string_view record) const {
+        return started && std::memcmp(record.data() + 2, key, sizeof key) == 0;
+    }
+    std::string line(const ColumnLabels& labels) const {
+        // Columns 3-12 of the records: the date.
+        return std::string(key, key + 10) + outString(values, labels, currency);
+    }
+};
+
+} // namespace
+
+void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable& uTiWork,
+              EvaluationView& view) {
+    // The band table and the unit price hold for the whole run; a table that the settings
+    // window loads meanwhile does not reach it.
+    for (int b = 0; b < band::count; ++b) {
+        uTiWork[b] = uTiVals[b];
+    }
+    view.setInfoText(idsReading);
+    Day day;
+    sValues totals;
+    const auto unitPrice = static_cast<float>(uURate / 100.0);
+    HolidayList holidays;
+    CachedText currency(isCurr);
+
+    {
+        LogReader log(fileName);
+        std::string_view line;
+        while (log.getline(line)) {
+            if (!isConnectionRecord(line)) {
+                continue;
+            }
+            if (!day.isKeyOf(line)) {
+                if (day.values.nCalls != 0) {
+                    view.appendLine(day.line(labels));
+                }
+                std::memcpy(day.key, line.data() + 2, sizeof day.key);
+                day.started = true;
+                addInto(totals, day.values);
+                // The charge is set anew from the units by the next record.
+                day.values.nCalls = day.values.nUnits = day.values.nSecs = 0;
+                day.values.fDatex = 0;
+            }
+            const ConnectionRecord record = readConnectionRecord(line);
+            const int units = getUnits(record, uTiWork, view, holidays);
+            sValues& values = day.values;
+            values.nCalls = wrappingSum(values.nCalls, 1);
+            values.nSecs = wrappingSum(values.nSecs, record.duration());
+            values.nUnits = wrappingSum(values.nUnits, units);
+            // From the day's units at every record, never a sum of rounded record charges.
+            values.fCharge = static_cast<float>(static_cast<double>(values.nUnits) * unitPrice);
+            if (uCall == ctProvider) {
+                values.fDatex = values.fDatex + DatexAdd(record, uTiWork, holidays);
+            }
+            // The day line is built here, as makeOutString builds it.
+            day.currency = CurrencyText(currency.get());
+            includeDatex(values, uCall);
+        }
+    }
+
+    int lastLine = 0;
+    const bool appended = day.values.nCalls != 0;
+    if (appended) {
+        lastLine = view.appendLine(day.line(labels));
+    }
+    addInto(totals, day.values);
+    view.setStatusText(adjustFileName(fileName) + makeOutString(&totals, labels));
+    view.setInfoText(idsEnterForDetails);
+    if (appended) {
+        view.selectLine(lastLine);
+    }
+    view.setLoaded();
+    view.enableMenuItem(idPrint);
+    view.enableMenuItem(idNew);
+}

@@ -1,0 +1,173 @@
+#include "telephone_units.h"
+
+#include "beep.h"
+#include "connection_record.h"
+#include "day_check.h"
+#include "view.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// One test of a band lookup: the hour lies from the start of band `result` up to, not including,
+// the start of band `upper`, or the end of `result` itself where `upToOwnEnd` is set.
+struct Range {
+    int result;
+    int upper;
+    bool upToOwnEnd;
+};
+
+constexpr Range weekdayRanges[] = {
+    {band::P1, band::P2, false},  {band::P2, band::S1, false}, {band::S1, band::S2, false},
+    {band::S11, band::P1, false}, {band::S2, band::S2, true},  {band::S22, band::Ni, false},
+    {band::Ni, band::S11, false},
+};
+
+constexpr Range weekendRanges[] = {
+    {band::W1, band::W2, false},
+    {band::W2, band::W2, true},
+    {band::W22, band::W1, false},
+};
+
+template <std::size_t n>
+int lookUp(const BandTable& uTiWork, const Range (&ranges)[n], unsigned hour) {
+    for (const Range& range : ranges) {
+        const unsigned from = uTiWork[range.result].uStart;
+        const unsigned to = range.upToOwnEnd ? uTiWork[range.upper].uEnd.load()
+                                             : uTiWork[range.upper].uStart.load();
+        if (hour >= from && hour < to) {
+            return range.result;
+        }
+    }
+    return -1;
+}
+
+// Quotients that no int holds (a damaged record against a unit length of a tenth) are cut to the
+// nearest int rather than left undefined.
+int truncated(double value) {
+    constexpr double highest = std::numeric_limits<int>::max();
+    constexpr double lowest = std::numeric_limits<int>::min();
+    if (value >= highest) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value <= lowest) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(value);
+}
+
+int saturated(long long value) {
+    if (value > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(value);
+}
+
+// 1 when what remains of `seconds` after the whole units reaches a full second. The unit length
+// stays the float it is and the remainder is formed in double: 202 s at 20.1 s leave just under
+// one second, because 20.1 in single precision lies just above 20.1.
+int startedUnit(int seconds, float length) {
+    return std::trunc(std::fmod(static_cast<double>(seconds), static_cast<double>(length))) != 0
+               ? 1
+               : 0;
+}
+
+// A part in a band whose unit length is 0 cannot be divided into units; it costs the one unit
+// that every connection pays at least.
+int firstPartUnits(int seconds, float length) {
+    if (length == 0) {
+        return 1;
+    }
+    const double quotient = static_cast<double>(seconds) / static_cast<double>(length);
+    if (!(static_cast<float>(quotient) > 1.0f)) {
+        return 1;
+    }
+    return saturated(static_cast<long long>(truncated(quotient)) + startedUnit(seconds, length));
+}
+
+int withSecondPart(int units, int seconds, float length) {
+    if (length == 0) {
+        return saturated(static_cast<long long>(units) + 1);
+    }
+    const double sum = units + static_cast<double>(seconds) / static_cast<double>(length);
+    return saturated(static_cast<long long>(truncated(sum)) + startedUnit(seconds, length));
+}
+
+// Seconds of a clock time, in the 32-bit arithmetic the fields have always been used in.
+unsigned clockSeconds(unsigned hour, unsigned minute, unsigned second) {
+    return hour * 3600u + minute * 60u + second;
+}
+
+} // namespace
+
+float getFloatDur(const BandTable& uTiWork, int band) {
+    const float tenths = static_cast<float>(uTiWork[band].uDurH / 10.0);
+    return static_cast<float>(uTiWork[band].uDurF + static_cast<double>(tenths));
+}
+
+int checkStartEnd(const BandTable& uTiWork, unsigned hour) {
+    return lookUp(uTiWork, weekdayRanges, hour);
+}
+
+int checkStartEndW(const BandTable& uTiWork, unsigned hour) {
+    return lookUp(uTiWork, weekendRanges, hour);
+}
+
+int splitTime1(const BandTable& uTiWork, int band, unsigned hour, unsigned minute,
+               unsigned second) {
+    return static_cast<int>(uTiWork[band].uEnd * 3600u - clockSeconds(hour, minute, second));
+}
+
+int splitTime2(const BandTable& uTiWork, int band, unsigned hour, unsigned minute,
+               unsigned second) {
+    return static_cast<int>(clockSeconds(hour - uTiWork[band].uStart, minute, second));
+}
+
+int getUnits(const ConnectionRecord& record, const BandTable& uTiWork, EvaluationView& view,
+             HolidayList& holidays) {
+    const auto startHour = static_cast<unsigned>(record.startHour);
+    const auto endHour = static_cast<unsigned>(record.endHour);
+    // One table serves both hours, chosen by the record's date, even past midnight.
+    const bool ordinaryDay = checkDay(record.dateText(), holidays) == 1;
+    int a = ordinaryDay ? checkStartEnd(uTiWork, startHour) : checkStartEndW(uTiWork, startHour);
+    int b = ordinaryDay ? checkStartEnd(uTiWork, endHour) : checkStartEndW(uTiWork, endHour);
+    if (a < 0 || b < 0) {
+        DosBeep(750, 500);
+        view.showRecordMessage(std::string(record.dateText()));
+        if (a < 0 && b < 0) {
+            return 1;
+        }
+        a = b = a < 0 ? b : a;
+    }
+    // Only the evening bands continue past midnight.
+    if (a == band::S2 && b == band::S22) {
+        b = band::S2;
+    }
+    if (a == band::W2 && b == band::W22) {
+        b = band::W2;
+    }
+    if (a == b) {
+        // Within one band the logged duration counts; the clock times take no part.
+        return firstPartUnits(record.duration(), getFloatDur(uTiWork, a));
+    }
+    // Split once: the bands between the two (if any) are not charged.
+    const int first = splitTime1(uTiWork, a, startHour, static_cast<unsigned>(record.startMinute),
+                                 static_cast<unsigned>(record.startSecond));
+    const int second = splitTime2(uTiWork, b, endHour, static_cast<unsigned>(record.endMinute),
+                                  static_cast<unsigned>(record.endSecond));
+    int units = firstPartUnits(first, getFloatDur(uTiWork, a));
+    if (second != 0) {
+        units = withSecondPart(units, second, getFloatDur(uTiWork, b));
+    }
+    return units;
+}
+
+int getUnits(std::string_view record, const BandTable& uTiWork, EvaluationView& view) {
+    HolidayList holidays;
+    return getUnits(readConnectionRecord(record), uTiWork, view, holidays);
+}
