@@ -308,12 +308,6 @@ void save(const std::string& fileName, const std::string& bytes) {
         ::unlink(temporary.c_str());
         throw;
     }
-    // The rename itself reaches the disk with the directory; the profile is whole either way.
-    FileDescriptor folder(
-        ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) {
-        ::fsync(folder.get());
-    }
 }
 
 void checkName(const std::string& name, const char* what, const std::string& fileName) {

@@ -7,6 +7,7 @@
 #include "trelxdlge.h"
 
 #include <exception>
+#include <iterator>
 
 namespace {
 
