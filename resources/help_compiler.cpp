@@ -2,7 +2,7 @@
 //
 //   trelx_help_compiler SOURCE OUTPUT
 //
-// The source is text in the manner of the help compiler of the original system. A line
+// The source is text in the manner of IPF, the OS/2 help source. A line
 //   :h1 res=NUMBER name=NAME.TITLE
 // opens a panel (name= is optional), the lines up to the next one are its HTML body, and a line
 // that begins with ".*" is a comment. The first panel is the contents. Every link
