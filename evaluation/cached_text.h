@@ -14,14 +14,24 @@ public:
         : source_(&source) {}
 
     const std::string& get() {
-        const unsigned generation = source_->generation();
-        if (!taken_ || generation != generation_) {
-            copy_ = source_->get();
-            generation_ = generation;
-            taken_ = true;
-        }
+        refresh();
         return copy_;
     }
+
+    // Takes the text again if it was replaced since; true when it did.
+    bool refresh() {
+        const unsigned generation = source_->generation();
+        if (taken_ && generation == generation_) {
+            return false;
+        }
+        copy_ = source_->get();
+        generation_ = generation;
+        taken_ = true;
+        return true;
+    }
+
+    // The text as last taken.
+    const std::string& taken() const { return copy_; }
 
 private:
     const SharedText* source_ = nullptr;

@@ -42,5 +42,26 @@ struct ConnectionRecord {
 
 ConnectionRecord readConnectionRecord(std::string_view line);
 
-// A numeric field of a few columns, as strtol(field, nullptr, 10) reads it.
-int fieldValue(std::string_view field);
+// A numeric field of a few columns, as strtol(field, nullptr, 10) reads it. The fields are at
+// most four columns wide, so no value can overflow and no range check is needed; this runs a
+// dozen times a record, which is why it is here to be inlined.
+inline int fieldValue(std::string_view field) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (field.size() == 2 && isDigit(field[0]) && isDigit(field[1])) {
+        return (field[0] - '0') * 10 + (field[1] - '0');
+    }
+    std::size_t i = 0;
+    while (i < field.size() && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r'))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
+        negative = field[i] == '-';
+        ++i;
+    }
+    int value = 0;
+    for (; i < field.size() && isDigit(field[i]); ++i) {
+        value = value * 10 + (field[i] - '0');
+    }
+    return negative ? -value : value;
+}

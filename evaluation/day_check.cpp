@@ -3,30 +3,57 @@
 #include "connection_record.h"
 
 #include <algorithm>
+#include <cstring>
 
 HolidayList::HolidayList() {
     for (int i = 0; i < holidayEntries; ++i) {
-        entries_[i] = CachedText(isHoliday[i]);
+        take(i);
     }
 }
 
+namespace {
+
+// Characters 1-2 and 4-5 of a date or a holiday entry, blanks past its end.
+std::uint32_t monthAndDayOf(std::string_view text) {
+    const char characters[4] = {column(text, 1), column(text, 2), column(text, 4), column(text, 5)};
+    std::uint32_t word;
+    std::memcpy(&word, characters, sizeof word);
+    return word;
+}
+
+} // namespace
+
+void HolidayList::take(int entry) {
+    generations_[entry] = isHoliday[entry].generation();
+    const std::string text = isHoliday[entry].get();
+    // An entry too short to hold a month and a day matches no date, not even a damaged date
+    // whose blanks would match the blanks it is padded with.
+    usable_[entry] = text.size() >= 5;
+    monthAndDay_[entry] = monthAndDayOf(text);
+}
+
 bool HolidayList::holds(std::string_view date) {
+    const std::uint32_t monthAndDay = monthAndDayOf(date);
     const unsigned last = std::min<unsigned>(uHoliCnt, holidayEntries - 1);
-    const char day[2] = {column(date, 4), column(date, 5)};
-    const char month[2] = {column(date, 1), column(date, 2)};
+    // Every valid entry is read at every test: an entry replaced since it was taken is taken
+    // again, under its lock, before anything is compared.
+    bool stale = false;
+    bool held = false;
     for (unsigned i = 0; i <= last; ++i) {
-        const std::string& entry = entries_[i].get();
-        // An entry too short to hold a month and a day matches no date, even a damaged date
-        // whose blanks would match the blanks it is padded with.
-        if (entry.size() < 5) {
-            continue;
-        }
-        if (entry[3] == day[0] && entry[4] == day[1] && entry[0] == month[0] &&
-            entry[1] == month[1]) {
-            return true;
-        }
+        stale |= isHoliday[i].generation() != generations_[i];
+        held |= usable_[i] & (monthAndDay_[i] == monthAndDay);
     }
-    return false;
+    if (!stale) {
+        return held;
+    }
+    held = false;
+    for (unsigned i = 0; i <= last; ++i) {
+        if (isHoliday[i].generation() != generations_[i]) {
+            take(static_cast<int>(i));
+        }
+        held |= usable_[i] & (monthAndDay_[i] == monthAndDay);
+    }
+    return held;
 }
 
 int weekday(std::string_view date) {
@@ -40,15 +67,32 @@ int weekday(std::string_view date) {
     return ((y * 5) / 4 + y / 400 + ((m + 1) * 13) / 5 + d - y / 100 - 1) % 7;
 }
 
-int checkDay(std::string_view date, HolidayList& holidays) {
-    if (holidays.holds(date)) {
+int DayCheck::check(std::string_view date) {
+    if (holidays_.holds(date)) {
         return 0;
     }
-    const int w = weekday(date);
-    return w == 0 || w == 6 ? 0 : 1;
+    // The weekday follows from characters 1-10 alone.
+    char key[sizeof date_];
+    if (date.size() >= sizeof key) {
+        std::memcpy(key, date.data(), sizeof key);
+    } else {
+        for (std::size_t i = 0; i < sizeof key; ++i) {
+            key[i] = column(date, i + 1);
+        }
+    }
+    if (!known_ || std::memcmp(key, date_, sizeof key) != 0) {
+        std::memcpy(date_, key, sizeof key);
+        weekday_ = weekday(std::string_view(key, sizeof key));
+        known_ = true;
+    }
+    return weekday_ == 0 || weekday_ == 6 ? 0 : 1;
+}
+
+int checkDay(std::string_view date, DayCheck& days) {
+    return days.check(date);
 }
 
 int checkDay(std::string_view date) {
-    HolidayList holidays;
-    return checkDay(date, holidays);
+    DayCheck days;
+    return checkDay(date, days);
 }

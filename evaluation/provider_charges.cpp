@@ -1,5 +1,6 @@
 #include "provider_charges.h"
 
+#include "band_lookup.h"
 #include "connection_record.h"
 #include "day_check.h"
 
@@ -90,7 +91,7 @@ int splitTime2DX(const BandTable& uTiWork, int band, unsigned hour, unsigned min
     return static_cast<int>((hour - base) * 3600u + minute * 60u + second);
 }
 
-float DatexAdd(const ConnectionRecord& record, const BandTable& uTiWork, HolidayList& holidays) {
+float DatexAdd(const ConnectionRecord& record, const BandLookup& bands, DayCheck& days) {
     const float cP = convert$('p');
     const auto dP = static_cast<float>(uDGebP.load());
     const float cS = convert$('s');
@@ -98,21 +99,23 @@ float DatexAdd(const ConnectionRecord& record, const BandTable& uTiWork, Holiday
 
     // Saturdays, Sundays and holidays have no primary hours.
     int dStart = 1, cStart = 1, dEnd = 1, cEnd = 1;
-    if (checkDay(record.dateText(), holidays) == 1) {
+    if (checkDay(record.dateText(), days) == 1) {
         const auto startHour = static_cast<unsigned>(record.startHour);
         const auto endHour = static_cast<unsigned>(record.endHour);
-        dStart = checkDxStartEnd(uTiWork, band::DP, startHour);
-        cStart = checkDxStartEnd(uTiWork, band::CP, startHour);
-        dEnd = checkDxStartEnd(uTiWork, band::DP, endHour);
-        cEnd = checkDxStartEnd(uTiWork, band::CP, endHour);
+        dStart = bands.outsidePrimary(band::DP, startHour);
+        cStart = bands.outsidePrimary(band::CP, startHour);
+        dEnd = bands.outsidePrimary(band::DP, endHour);
+        cEnd = bands.outsidePrimary(band::CP, endHour);
     }
     // The data network and the provider are divided independently, each at its own boundary.
+    const BandTable& uTiWork = bands.table();
     const float net = charge(dStart, divided(record, uTiWork, band::DP, dStart, dEnd), dP, dS);
     const float provider = charge(cStart, divided(record, uTiWork, band::CP, cStart, cEnd), cP, cS);
     return net / 100.0f + provider;
 }
 
 float DatexAdd(std::string_view record, const BandTable& uTiWork) {
-    HolidayList holidays;
-    return DatexAdd(readConnectionRecord(record), uTiWork, holidays);
+    const BandLookup bands(uTiWork);
+    DayCheck days;
+    return DatexAdd(readConnectionRecord(record), bands, days);
 }

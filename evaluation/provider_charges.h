@@ -9,7 +9,8 @@
 
 #include <string_view>
 
-class HolidayList;
+class BandLookup;
+class DayCheck;
 struct ConnectionRecord;
 
 // The provider's price per minute in the currency: the primary price for 'p', the secondary one
@@ -30,4 +31,5 @@ int splitTime2DX(const BandTable& uTiWork, int band, unsigned hour, unsigned min
 // Data-network plus provider charge of one connection record (the whole log line), in the
 // currency.
 float DatexAdd(std::string_view record, const BandTable& uTiWork);
-float DatexAdd(const ConnectionRecord& record, const BandTable& uTiWork, HolidayList& holidays);
+// The same for a record already cut into its fields, with what a run keeps across its records.
+float DatexAdd(const ConnectionRecord& record, const BandLookup& bands, DayCheck& days);

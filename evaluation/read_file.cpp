@@ -1,5 +1,7 @@
 #include "read_file.h"
 
+#include "band_lookup.h"
+#include "cached_text.h"
 #include "connection_record.h"
 #include "day_check.h"
 #include "log_reader.h"
@@ -56,8 +58,10 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
     Day day;
     sValues totals;
     const auto unitPrice = static_cast<float>(uURate / 100.0);
-    HolidayList holidays;
+    const BandLookup bands(uTiWork);
+    DayCheck days;
     CachedText currency(isCurr);
+    CurrencyText currencyNow;
 
     {
         LogReader log(fileName);
@@ -78,7 +82,7 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
                 day.values.fDatex = 0;
             }
             const ConnectionRecord record = readConnectionRecord(line);
-            const int units = getUnits(record, uTiWork, view, holidays);
+            const int units = getUnits(record, bands, view, days);
             sValues& values = day.values;
             values.nCalls = wrappingSum(values.nCalls, 1);
             values.nSecs = wrappingSum(values.nSecs, record.duration());
@@ -86,10 +90,13 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
             // From the day's units at every record, never a sum of rounded record charges.
             values.fCharge = static_cast<float>(static_cast<double>(values.nUnits) * unitPrice);
             if (uCall == ctProvider) {
-                values.fDatex = values.fDatex + DatexAdd(record, uTiWork, holidays);
+                values.fDatex = values.fDatex + DatexAdd(record, bands, days);
             }
             // The day line is built here, as makeOutString builds it.
-            day.currency = CurrencyText(currency.get());
+            if (currency.refresh()) {
+                currencyNow = CurrencyText(currency.taken());
+            }
+            day.currency = currencyNow;
             includeDatex(values, uCall);
         }
     }

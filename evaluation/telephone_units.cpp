@@ -1,5 +1,6 @@
 #include "telephone_units.h"
 
+#include "band_lookup.h"
 #include "beep.h"
 #include "connection_record.h"
 #include "day_check.h"
@@ -68,13 +69,31 @@ int saturated(long long value) {
     return static_cast<int>(value);
 }
 
+// fmod(seconds, length) from the quotient already formed. A whole number of seconds less a whole
+// number of float unit lengths is a multiple of the float's last bit and smaller than two unit
+// lengths, so one fused multiply-add forms it without rounding; the quotient, rounded, may
+// have reached the next whole number, which leaves the remainder on the wrong side of 0 by
+// exactly one unit length. This is fmod's exact result, without its bit-by-bit loop.
+double remainderOf(int seconds, float length, double quotient) {
+    const double x = seconds;
+    const double unit = length;
+    // The quotient of seconds by a unit length of at least a tenth stays far below 2^63.
+    const double units = static_cast<double>(static_cast<long long>(quotient));
+    const double remainder = std::fma(-units, unit, x);
+    if (x >= 0 && remainder < 0) {
+        return remainder + unit;
+    }
+    if (x < 0 && remainder > 0) {
+        return remainder - unit;
+    }
+    return remainder;
+}
+
 // 1 when what remains of `seconds` after the whole units reaches a full second. The unit length
 // stays the float it is and the remainder is formed in double: 202 s at 20.1 s leave just under
 // one second, because 20.1 in single precision lies just above 20.1.
-int startedUnit(int seconds, float length) {
-    return std::trunc(std::fmod(static_cast<double>(seconds), static_cast<double>(length))) != 0
-               ? 1
-               : 0;
+int startedUnit(int seconds, float length, double quotient) {
+    return std::trunc(remainderOf(seconds, length, quotient)) != 0 ? 1 : 0;
 }
 
 // A part in a band whose unit length is 0 cannot be divided into units; it costs the one unit
@@ -87,15 +106,17 @@ int firstPartUnits(int seconds, float length) {
     if (!(static_cast<float>(quotient) > 1.0f)) {
         return 1;
     }
-    return saturated(static_cast<long long>(truncated(quotient)) + startedUnit(seconds, length));
+    return saturated(static_cast<long long>(truncated(quotient)) +
+                     startedUnit(seconds, length, quotient));
 }
 
 int withSecondPart(int units, int seconds, float length) {
     if (length == 0) {
         return saturated(static_cast<long long>(units) + 1);
     }
-    const double sum = units + static_cast<double>(seconds) / static_cast<double>(length);
-    return saturated(static_cast<long long>(truncated(sum)) + startedUnit(seconds, length));
+    const double quotient = static_cast<double>(seconds) / static_cast<double>(length);
+    return saturated(static_cast<long long>(truncated(units + quotient)) +
+                     startedUnit(seconds, length, quotient));
 }
 
 // Seconds of a clock time, in the 32-bit arithmetic the fields have always been used in.
@@ -128,14 +149,14 @@ int splitTime2(const BandTable& uTiWork, int band, unsigned hour, unsigned minut
     return static_cast<int>(clockSeconds(hour - uTiWork[band].uStart, minute, second));
 }
 
-int getUnits(const ConnectionRecord& record, const BandTable& uTiWork, EvaluationView& view,
-             HolidayList& holidays) {
+int getUnits(const ConnectionRecord& record, const BandLookup& bands, EvaluationView& view,
+             DayCheck& days) {
     const auto startHour = static_cast<unsigned>(record.startHour);
     const auto endHour = static_cast<unsigned>(record.endHour);
     // One table serves both hours, chosen by the record's date, even past midnight.
-    const bool ordinaryDay = checkDay(record.dateText(), holidays) == 1;
-    int a = ordinaryDay ? checkStartEnd(uTiWork, startHour) : checkStartEndW(uTiWork, startHour);
-    int b = ordinaryDay ? checkStartEnd(uTiWork, endHour) : checkStartEndW(uTiWork, endHour);
+    const bool ordinaryDay = checkDay(record.dateText(), days) == 1;
+    int a = ordinaryDay ? bands.weekdayBand(startHour) : bands.weekendBand(startHour);
+    int b = ordinaryDay ? bands.weekdayBand(endHour) : bands.weekendBand(endHour);
     if (a < 0 || b < 0) {
         DosBeep(750, 500);
         view.showRecordMessage(std::string(record.dateText()));
@@ -153,21 +174,24 @@ int getUnits(const ConnectionRecord& record, const BandTable& uTiWork, Evaluatio
     }
     if (a == b) {
         // Within one band the logged duration counts; the clock times take no part.
-        return firstPartUnits(record.duration(), getFloatDur(uTiWork, a));
+        return firstPartUnits(record.duration(), bands.length(a));
     }
     // Split once: the bands between the two (if any) are not charged.
-    const int first = splitTime1(uTiWork, a, startHour, static_cast<unsigned>(record.startMinute),
-                                 static_cast<unsigned>(record.startSecond));
-    const int second = splitTime2(uTiWork, b, endHour, static_cast<unsigned>(record.endMinute),
-                                  static_cast<unsigned>(record.endSecond));
-    int units = firstPartUnits(first, getFloatDur(uTiWork, a));
+    const int first =
+        splitTime1(bands.table(), a, startHour, static_cast<unsigned>(record.startMinute),
+                   static_cast<unsigned>(record.startSecond));
+    const int second =
+        splitTime2(bands.table(), b, endHour, static_cast<unsigned>(record.endMinute),
+                   static_cast<unsigned>(record.endSecond));
+    int units = firstPartUnits(first, bands.length(a));
     if (second != 0) {
-        units = withSecondPart(units, second, getFloatDur(uTiWork, b));
+        units = withSecondPart(units, second, bands.length(b));
     }
     return units;
 }
 
 int getUnits(std::string_view record, const BandTable& uTiWork, EvaluationView& view) {
-    HolidayList holidays;
-    return getUnits(readConnectionRecord(record), uTiWork, view, holidays);
+    const BandLookup bands(uTiWork);
+    DayCheck days;
+    return getUnits(readConnectionRecord(record), bands, view, days);
 }

@@ -8,8 +8,9 @@
 
 #include <string_view>
 
+class BandLookup;
+class DayCheck;
 class EvaluationView;
-class HolidayList;
 struct ConnectionRecord;
 
 // Unit length of band 0 to 11 in seconds: the whole seconds plus the tenths, in single precision.
@@ -29,5 +30,6 @@ int splitTime2(const BandTable& uTiWork, int band, unsigned hour, unsigned minut
 // and shows the record's date text through `view`, once; the record then costs what the hour
 // that does lie in a band gives for its logged duration, or one unit when neither does.
 int getUnits(std::string_view record, const BandTable& uTiWork, EvaluationView& view);
-int getUnits(const ConnectionRecord& record, const BandTable& uTiWork, EvaluationView& view,
-             HolidayList& holidays);
+// The same for a record already cut into its fields, with what a run keeps across its records.
+int getUnits(const ConnectionRecord& record, const BandLookup& bands, EvaluationView& view,
+             DayCheck& days);

@@ -3,7 +3,7 @@
 
 namespace {
 
-class DayCheck : public TariffTest {};
+class DayCheckTest : public TariffTest {};
 
 struct DayCase {
     const char* name;
@@ -11,7 +11,7 @@ struct DayCase {
     int result;
 };
 
-class Days : public DayCheck, public testing::WithParamInterface<DayCase> {};
+class Days : public DayCheckTest, public testing::WithParamInterface<DayCase> {};
 
 TEST_P(Days, WeekdayOrWeekendOrHoliday) {
     EXPECT_EQ(checkDay(GetParam().date), GetParam().result);
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{"date_with_the_column_after_it", "03/15/1996 ", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DayCheck, WeekdaysOfAWholeWeek) {
+TEST_F(DayCheckTest, WeekdaysOfAWholeWeek) {
     const char* dates[] = {"03/10/1996", "03/11/1996", "03/12/1996", "03/13/1996",
                            "03/14/1996", "03/15/1996", "03/16/1996"};
     for (int w = 0; w < 7; ++w) {
@@ -41,7 +41,7 @@ TEST_F(DayCheck, WeekdaysOfAWholeWeek) {
     }
 }
 
-TEST_F(DayCheck, OnlyTheValidEntriesCount) {
+TEST_F(DayCheckTest, OnlyTheValidEntriesCount) {
     isHoliday[11] = "03/15/ Twelfth";
     uHoliCnt = 10;
     EXPECT_EQ(checkDay("03/15/1996"), 1);
@@ -52,26 +52,26 @@ TEST_F(DayCheck, OnlyTheValidEntriesCount) {
     EXPECT_EQ(checkDay("12/24/1996"), 1);
 }
 
-TEST_F(DayCheck, ACountBeyondTheListStopsAtTheTwelfthEntry) {
+TEST_F(DayCheckTest, ACountBeyondTheListStopsAtTheTwelfthEntry) {
     uHoliCnt = 1000;
     EXPECT_EQ(checkDay("03/15/1996"), 1);
 }
 
-TEST_F(DayCheck, MonthAndDayMustBothMatch) {
+TEST_F(DayCheckTest, MonthAndDayMustBothMatch) {
     EXPECT_EQ(checkDay("01/24/1996"), 1); // day of Christmas Eve, month of New Year
     EXPECT_EQ(checkDay("12/01/1997"), 1); // month of Christmas Eve, day of New Year
 }
 
-TEST_F(DayCheck, AnEntryTooShortMatchesNoDate) {
+TEST_F(DayCheckTest, AnEntryTooShortMatchesNoDate) {
     isHoliday[0] = "";
     isHoliday[1] = "03/1";
     EXPECT_EQ(checkDay("           "), 1); // a damaged date of blanks is no holiday either
     EXPECT_EQ(checkDay("03/1 /1996"), 1);
 }
 
-// A list kept for a whole evaluation still reads the entries as they stand at each test.
-TEST_F(DayCheck, AKeptListSeesReplacedEntries) {
-    HolidayList holidays;
+// A day check kept for a whole evaluation still reads the entries as they stand at each test.
+TEST_F(DayCheckTest, AKeptListSeesReplacedEntries) {
+    DayCheck holidays;
     EXPECT_EQ(checkDay("03/15/1996", holidays), 1);
     isHoliday[3] = "03/15/ Replaced";
     EXPECT_EQ(checkDay("03/15/1996", holidays), 0);

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace {
 
 using testing::ElementsAre;
@@ -98,6 +100,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class UnitsSetUp : public TariffTest {};
+
+// Within one band a part of s seconds costs trunc(s / L) units, plus one when fmod(s, L) reaches
+// a full second, and at least one: the formula as written, against every duration up to an
+// hour at unit lengths with and without tenths.
+TEST_F(UnitsSetUp, OneBandAgreesWithTheFormulaForEveryDuration) {
+    RecordingView view;
+    for (unsigned tenths : {0u, 1u, 3u, 5u, 7u, 9u}) {
+        for (unsigned seconds : {0u, 1u, 7u, 11u, 20u, 25u, 90u, 120u, 240u}) {
+            if (seconds == 0 && tenths == 0) {
+                continue;
+            }
+            uTiWork[band::P1].uDurF = seconds;
+            uTiWork[band::P1].uDurH = tenths;
+            const float length = getFloatDur(uTiWork, band::P1);
+            for (int s = 0; s <= 3600; ++s) {
+                const double quotient = s / static_cast<double>(length);
+                const int expected =
+                    static_cast<float>(quotient) > 1.0f
+                        ? static_cast<int>(quotient) +
+                              (std::trunc(std::fmod(static_cast<double>(s), length)) != 0)
+                        : 1;
+                const std::string minutes = std::to_string(s / 60);
+                const std::string record = logline::record(
+                    friday, "10:00:00", "10:00:00", std::string(4 - minutes.size(), ' ') + minutes,
+                    (s % 60 < 10 ? "0" : "") + std::to_string(s % 60));
+                ASSERT_EQ(getUnits(record, uTiWork, view), expected)
+                    << s << " s at " << seconds << "." << tenths << " s";
+            }
+        }
+    }
+}
 
 TEST_F(UnitsSetUp, UnitLengthInSinglePrecision) {
     uTiWork[band::P1].uDurF = 20;
