@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 using logline::record;
@@ -184,6 +187,34 @@ TEST_F(ReadFile, CallTypeReadAtEveryRecord) {
     ASSERT_EQ(view.lines.size(), 2u);
     EXPECT_EQ(view.lines[0].substr(52), "  6.36 DM");
     EXPECT_EQ(view.lines[1].substr(52), " 10.37 DM"); // 6.36 + 4.008
+}
+
+// The GUI thread applies settings while a run reads them: the texts are always seen whole.
+TEST_F(ReadFile, ModelWrittenWhileARunReadsIt) {
+    std::string log;
+    for (int day = 1; day <= 28; ++day) {
+        const std::string date = (day < 10 ? "02/0" : "02/") + std::to_string(day) + "/1996";
+        for (int i = 0; i < 50; ++i) {
+            log += record(date, "10:00:00", "10:10:00", "  10", "00") + "\n";
+        }
+    }
+    std::atomic<bool> done{false};
+    std::thread settings([&done] {
+        for (unsigned round = 0; !done; ++round) {
+            isCurr = round % 2 == 0 ? "EUR" : "DM";
+            isHoliday[round % 11] = round % 2 == 0 ? "02/14/ Valentin" : "01/01/ Neujahr";
+            uCall = round % 2 == 0 ? ctProvider : ctLongDist;
+            uHoliCnt = round % 12;
+        }
+    });
+    evaluate(log);
+    done = true;
+    settings.join();
+    ASSERT_EQ(view.lines.size(), 28u);
+    for (const std::string& line : view.lines) {
+        const std::string currency = line.substr(58);
+        EXPECT_TRUE(currency == " DM" || currency == "EUR") << line;
+    }
 }
 
 TEST_F(ReadFile, LongLinesArriveInPieces) {
