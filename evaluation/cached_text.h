@@ -9,14 +9,8 @@
 
 class CachedText {
 public:
-    CachedText() = default;
     explicit CachedText(const SharedText& source)
         : source_(&source) {}
-
-    const std::string& get() {
-        refresh();
-        return copy_;
-    }
 
     // Takes the text again if it was replaced since; true when it did.
     bool refresh() {
@@ -34,7 +28,7 @@ public:
     const std::string& taken() const { return copy_; }
 
 private:
-    const SharedText* source_ = nullptr;
+    const SharedText* source_;
     std::string copy_;
     unsigned generation_ = 0;
     bool taken_ = false;

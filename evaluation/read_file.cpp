@@ -92,7 +92,8 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
             if (uCall == ctProvider) {
                 values.fDatex = values.fDatex + DatexAdd(record, bands, days);
             }
-            // The day line is built here, as makeOutString builds it.
+            // The day line is built here: makeOutString takes the currency and adds the provider
+            // charges into the charge. Its text is made when the day ends, from the same values.
             if (currency.refresh()) {
                 currencyNow = CurrencyText(currency.taken());
             }

@@ -20,6 +20,8 @@ struct Range {
     bool upToOwnEnd;
 };
 
+// In the order of the tests: the first that holds gives the band. A range whose start is not
+// below its end holds no hour.
 constexpr Range weekdayRanges[] = {
     {band::P1, band::P2, false},  {band::P2, band::S1, false}, {band::S1, band::S2, false},
     {band::S11, band::P1, false}, {band::S2, band::S2, true},  {band::S22, band::Ni, false},
