@@ -31,10 +31,9 @@ public:
     }
 
 protected:
-    void customEvent(QEvent* event) override {
-        if (event->type() != wakeType()) {
-            return;
-        }
+    // Only wake-up events come here. The event itself is not looked at: it was allocated on the
+    // worker and handed over inside Qt, which ThreadSanitizer does not see as ordering.
+    void customEvent(QEvent*) override {
         std::vector<std::weak_ptr<GuiLink>> due;
         {
             std::lock_guard lock(mutex_);

@@ -1,0 +1,99 @@
+#include "list_box.h"
+
+#include "cp850.h"
+
+#include <QItemSelectionModel>
+
+#include <algorithm>
+
+int LineListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+QVariant LineListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    return fromCp850(lines_[static_cast<std::size_t>(index.row())]);
+}
+
+int LineListModel::append(std::string line) {
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    lines_.push_back(std::move(line));
+    endInsertRows();
+    return row;
+}
+
+void LineListModel::insert(int index, std::string line) {
+    const int row = std::min(index, rowCount());
+    beginInsertRows({}, row, row);
+    lines_.insert(lines_.begin() + row, std::move(line));
+    endInsertRows();
+}
+
+void LineListModel::remove(int index) {
+    beginRemoveRows({}, index, index);
+    lines_.erase(lines_.begin() + index);
+    endRemoveRows();
+}
+
+void LineListModel::removeAll() {
+    beginResetModel();
+    lines_.clear();
+    endResetModel();
+}
+
+ListBox::ListBox(QWidget* parent)
+    : QListView(parent)
+    , model_(new LineListModel(this)) {
+    setModel(model_);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+int ListBox::append(const std::string& line) {
+    return model_->append(line);
+}
+
+void ListBox::insert(int index, const std::string& line) {
+    if (index >= 0) {
+        model_->insert(index, line);
+    }
+}
+
+void ListBox::remove(int index) {
+    if (index >= 0 && index < count()) {
+        model_->remove(index);
+    }
+}
+
+void ListBox::removeAll() {
+    model_->removeAll();
+}
+
+void ListBox::select(int index) {
+    if (index < 0 || index >= count()) {
+        return;
+    }
+    const QModelIndex item = model_->index(index);
+    selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    scrollTo(item);
+}
+
+int ListBox::count() const {
+    return model_->rowCount();
+}
+
+std::string ListBox::text(int index) const {
+    if (index < 0 || index >= count()) {
+        return {};
+    }
+    return model_->lines()[static_cast<std::size_t>(index)];
+}
+
+int ListBox::selectedIndex() const {
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
