@@ -1,16 +1,235 @@
 #include "phone_window.h"
 
+#include "accelerators.h"
 #include "application.h"
 #include "beep.h"
+#include "command_line.h"
 #include "cp850.h"
+#include "gui_link.h"
+#include "help_window.h"
+#include "icon_image.h"
+#include "list_box.h"
+#include "main_window_view.h"
+#include "menu_bar.h"
 #include "message_box.h"
+#include "read_file.h"
+#include "tariff/defaults.h"
+#include "worker_threads.h"
 
-APhoneWindow::APhoneWindow(unsigned long id) {
-    setWindowTitle(fromCp850(getDLLStrings(static_cast<int>(id))));
-    getStrings();
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The lists hold fixed-column lines: the system's fixed-pitch font at 10 points.
+QFont listFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    return font;
 }
 
-APhoneWindow::~APhoneWindow() = default;
+QLabel* plainLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QFrame* separatorLine(QFrame::Shape shape) {
+    auto* line = new QFrame;
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    return line;
+}
+
+} // namespace
+
+APhoneWindow::APhoneWindow(unsigned long id)
+    : uTiWork(std::make_shared<WorkTable>())
+    , link_(GuiLink::create()) {
+    const ResourceLibrary& resources = application::userResourceLibrary();
+    const int frameId = static_cast<int>(id);
+    setWindowTitle(fromCp850(getDLLStrings(frameId)));
+    if (const ResIcon* icon = resources.icon(frameId)) {
+        setWindowIcon(iconOf(*icon));
+    }
+    installAccelerators(this, resources.accelerators(frameId),
+                        [this](int command) { acceleratorCommand(command); });
+
+    getStrings();
+    // Before any control exists: its wrong-profile box may come before the window shows.
+    setupDefaults();
+
+    auto* frame = new QWidget(this);
+    frameLayout_ = new QGridLayout(frame);
+    frameLayout_->setContentsMargins(0, 0, 0, 0);
+    frameLayout_->setSpacing(0);
+    setCentralWidget(frame);
+
+    setupStatusArea();
+    setupInfoArea();
+    setupMenuBar();
+    setupClient();
+    setupHelp();
+
+    resize(536, 300);
+    openStartupLog();
+    setFocus();
+    show();
+}
+
+APhoneWindow::~APhoneWindow() {
+    // First of all: a read still running must not reach the controls that go now.
+    link_->revoke();
+    if (hwnHelp == pHelpWindow) {
+        hwnHelp = nullptr;
+    }
+}
+
+bool APhoneWindow::setupStatusArea() {
+    pStatusCanvas = new QWidget;
+    auto* layout = new QHBoxLayout(pStatusCanvas);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pStatusText = plainLabel(pStatusCanvas);
+    // The totals line has the columns of the day lines.
+    pStatusText->setFont(listFont());
+    pStatusText->setText(fromCp850(getDLLStrings(idsOpenCisFile)));
+    layout->addWidget(pStatusText);
+    pStatusCanvas->setFixedHeight(QFontMetrics(pStatusText->font()).height());
+    frameLayout_->addWidget(pStatusCanvas, 0, 0);
+    addSeparator(1);
+    return true;
+}
+
+bool APhoneWindow::setupInfoArea() {
+    pInfoArea = plainLabel(nullptr);
+    setInfoText(idsCloseAltF4);
+    pInfoArea->setFixedHeight(QFontMetrics(pInfoArea->font()).height());
+    frameLayout_->addWidget(pInfoArea, 4, 0);
+    addSeparator(3);
+
+    callTypeExtension_ = new QWidget(this);
+    auto* layout = new QHBoxLayout(callTypeExtension_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(separatorLine(QFrame::VLine));
+    pCallType = plainLabel(callTypeExtension_);
+    pCallType->setText(fromCp850(getDLLStrings(idsLongDist + static_cast<int>(uCall.load()))));
+    pCallType->setAlignment(Qt::AlignCenter);
+    pCallType->setFixedWidth(80);
+    QPalette palette = pCallType->palette();
+    palette.setColor(QPalette::Window, QColor(204, 204, 204)); // the window system's pale gray
+    pCallType->setPalette(palette);
+    pCallType->setAutoFillBackground(true);
+    layout->addWidget(pCallType);
+    placeCallTypeLabel();
+    return true;
+}
+
+bool APhoneWindow::setupMenuBar() {
+    pMenuBar = new MenuBar(application::userResourceLibrary().menu(idMainWindow), this);
+    setMenuBar(pMenuBar);
+    pMenuBar->disableItem(idCloseDetails);
+    pMenuBar->disableItem(idPrint);
+    pMenuBar->disableItem(idPrintDetails);
+    connect(pMenuBar, &MenuBar::command, this, [this](int id) { command(id); });
+    placeCallTypeLabel();
+    return true;
+}
+
+bool APhoneWindow::setupClient() {
+    pClientCanvas = new QWidget;
+    auto* layout = new QVBoxLayout(pClientCanvas);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pListBox = new ListBox(pClientCanvas);
+    pListBox->setFont(listFont());
+    pListBox->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(pListBox);
+    frameLayout_->addWidget(pClientCanvas, 2, 0);
+    frameLayout_->setRowStretch(2, 1);
+    return true;
+}
+
+bool APhoneWindow::setupHelp() {
+    pHelpWindow = new HelpWindow(HelpFile::open(getDLLStrings(idsHelpFile)),
+                                 fromCp850(getDLLStrings(idsHelpTitle)), this);
+    hwnHelp = pHelpWindow;
+    return true;
+}
+
+void APhoneWindow::addSeparator(int row) {
+    frameLayout_->addWidget(separatorLine(QFrame::HLine), row, 0);
+}
+
+// The label sits at the right end of the menu bar; whichever of the two is built last puts it
+// there.
+void APhoneWindow::placeCallTypeLabel() {
+    if (pMenuBar != nullptr && callTypeExtension_ != nullptr) {
+        pMenuBar->setCornerWidget(callTypeExtension_, Qt::TopRightCorner);
+    }
+}
+
+void APhoneWindow::openStartupLog() {
+    if (cArg <= 1) {
+        return;
+    }
+    isFileName = application::argument(cArg - 1);
+    // Without waiting: a pipe without a writer would hold the window up for good.
+    const int test = ::open(isFileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (test < 0) {
+        return; // no message: the window is as after a start without a log
+    }
+    ::close(test);
+    pMenuBar->disableItem(idOpen);
+    pMenuBar->disableItem(idNew);
+    runReadThread();
+}
+
+void APhoneWindow::runReadThread() {
+    uTiWork = std::make_shared<WorkTable>();
+    auto view = std::make_shared<MainWindowView>(*this, link_);
+    const bool started =
+        startWorker([fileName = isFileName, labels = columnLabels(), table = uTiWork, view] {
+            ::readFile(fileName, labels, table->bands, *view);
+        });
+    if (!started) {
+        // No read will end and enable them again.
+        pMenuBar->enableItem(idOpen);
+        pMenuBar->enableItem(idNew);
+    }
+}
+
+void APhoneWindow::readFile() {
+    MainWindowView view(*this, link_);
+    ::readFile(isFileName, columnLabels(), uTiWork->bands, view);
+}
+
+bool APhoneWindow::command(int id) {
+    switch (id) {
+    case idQuit:
+        // Posted, as the window system's close message is: the menu is done before the window
+        // goes.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key of the accelerator table whose menu item is disabled sends nothing, as the menu would.
+void APhoneWindow::acceleratorCommand(int id) {
+    if (pMenuBar != nullptr && pMenuBar->item(id) != nullptr && !pMenuBar->isItemEnabled(id)) {
+        return;
+    }
+    command(id);
+}
 
 void APhoneWindow::getStrings() {
     isCalls = getDLLStrings(idsCalls);
@@ -31,7 +250,63 @@ int APhoneWindow::showMessageBox(const std::string& title, int id, int severity)
     return ::showMessageBox(this, fromCp850(title), fromCp850(message), severity);
 }
 
+void APhoneWindow::setInfoText(int stringId) {
+    pInfoArea->setText(fromCp850(getDLLStrings(stringId)));
+}
+
 int APhoneWindow::showProfileError(const std::string& title, const std::string& text,
                                    bool recoverable) {
     return showProfileErrorBox(this, fromCp850(title), fromCp850(text), recoverable);
+}
+
+void APhoneWindow::setPDefaults(int type) {
+    ::setPDefaults(type, *this);
+}
+
+void APhoneWindow::setCallDefaults() {
+    ::setCallDefaults(*this);
+}
+
+void APhoneWindow::setHoliDefaults() {
+    ::setHoliDefaults(*this);
+}
+
+void APhoneWindow::setDxDefaults() {
+    ::setDxDefaults();
+}
+
+void APhoneWindow::setupDefaults() {
+    ::setupDefaults(*this);
+}
+
+int APhoneWindow::setProfile() {
+    return ::setProfile(*this);
+}
+
+int APhoneWindow::testProfile() {
+    return ::testProfile(*this);
+}
+
+std::string APhoneWindow::makePString(int type) {
+    return ::makePString(type);
+}
+
+int APhoneWindow::readProfile(int type) {
+    return ::readProfile(type, *this);
+}
+
+int APhoneWindow::updateProfile(int type) {
+    return ::updateProfile(type, *this);
+}
+
+std::string APhoneWindow::makeOutString(sValues* values) const {
+    return ::makeOutString(values, columnLabels());
+}
+
+std::string APhoneWindow::adjustFileName(const std::string& path) const {
+    return ::adjustFileName(path);
+}
+
+ColumnLabels APhoneWindow::columnLabels() const {
+    return {isCalls, isMin, isSec, isUnits};
 }

@@ -1,12 +1,43 @@
 #pragma once
 // APhoneWindow, the main window, and the object the profile and evaluation code work on.
+//
+// The flow of an evaluation:
+//   command    the start-up log named on the command line (later also Open, New and applied
+//              settings) disables Open and New and calls runReadThread.
+//   read       runReadThread starts readFile of evaluation/ on a new detached thread, with its
+//              own copies of the log name and the column labels and a working band table that it
+//              shares with this window (uTiWork), so a read that outlives the window reads no
+//              freed memory.
+//   evaluation readFile reads the log and drives a MainWindowView: day lines, totals line, info
+//              text, selection, the loaded flag, Print and New enabled.
+//   window     MainWindowView carries each of those to the GUI thread through this window's
+//              GuiLink, in order, each done when it returns. The destructor revokes the link:
+//              a read still running then writes nothing more and is never waited for.
+//
+// The profile operations and the defaults are members as well; they delegate to tariff/, with
+// this window as their ProfileUi.
 
+#include "day_line.h"
+#include "model.h"
 #include "tariff/profile.h"
 #include "trelxdlge.h"
 
 #include <QMainWindow>
 
+#include <memory>
 #include <string>
+
+class GuiLink;
+class HelpWindow;
+class ListBox;
+class MenuBar;
+class QGridLayout;
+class QLabel;
+
+// The working band table of one read: readFile copies uTiVals into it at its start.
+struct WorkTable {
+    BandTable bands;
+};
 
 class APhoneWindow : public QMainWindow, public ProfileUi {
     Q_OBJECT
@@ -14,6 +45,22 @@ class APhoneWindow : public QMainWindow, public ProfileUi {
 public:
     explicit APhoneWindow(unsigned long id = idMainWindow);
     ~APhoneWindow() override;
+
+    // Window parts, built by the constructor in this order. Each gives true.
+    virtual bool setupStatusArea();
+    virtual bool setupInfoArea();
+    virtual bool setupMenuBar();
+    virtual bool setupClient();
+    virtual bool setupHelp();
+
+    // Starts readFile on isFileName on a new thread and returns at once. Callers disable Open
+    // and New first, so that one read at a time runs.
+    void runReadThread();
+    // The evaluation of isFileName into this window, on the calling thread.
+    void readFile();
+
+    // A menu command or the accelerator's; true when it was handled.
+    virtual bool command(int id);
 
     // The six column and title labels of the string table, into their members.
     void getStrings();
@@ -24,15 +71,61 @@ public:
     // answer 0 to 8. An empty title gives the box this window's title. GUI thread.
     int showMessageBox(const std::string& title, int id, int severity) override;
 
+    // The info area's resting text by string id.
+    void setInfoText(int stringId);
+
     // ProfileUi
     std::string text(int id) const override { return getDLLStrings(id); }
     int showProfileError(const std::string& title, const std::string& text,
                          bool recoverable) override;
 
+    // The tariff model's defaults and profile, delegated to tariff/.
+    void setPDefaults(int type);
+    void setCallDefaults();
+    void setHoliDefaults();
+    void setDxDefaults();
+    void setupDefaults();
+    int setProfile();
+    int testProfile();
+    std::string makePString(int type);
+    int readProfile(int type);
+    int updateProfile(int type);
+
+    // The day and totals lines, delegated to evaluation/.
+    std::string makeOutString(sValues* values) const;
+    std::string adjustFileName(const std::string& path) const;
+    ColumnLabels columnLabels() const;
+
+    QLabel* pInfoArea = nullptr;
+    QLabel* pStatusText = nullptr;
+    QLabel* pCallType = nullptr;
+    MenuBar* pMenuBar = nullptr;
+    QWidget* pClientCanvas = nullptr;
+    QWidget* pStatusCanvas = nullptr;
+    ListBox* pListBox = nullptr;
+    ListBox* pDetailBox = nullptr; // the details window's list while one is open
+    HelpWindow* pHelpWindow = nullptr;
+    QWidget* hwnDetails = nullptr;
+    // The working band table of the read started last, shared with its thread.
+    std::shared_ptr<WorkTable> uTiWork;
     std::string isCalls;
     std::string isMin;
     std::string isSec;
     std::string isUnits;
     std::string isDetails;
     std::string isConnect;
+    std::string isDetTitle;
+    int bLoaded = 0;
+    std::string isFileName;
+    int bDetails = 0;
+
+private:
+    void openStartupLog();
+    void acceleratorCommand(int id);
+    void addSeparator(int row);
+    void placeCallTypeLabel();
+
+    QGridLayout* frameLayout_ = nullptr;   // status line, client and info area, top to bottom
+    QWidget* callTypeExtension_ = nullptr; // the label with its separator line
+    std::shared_ptr<GuiLink> link_;
 };

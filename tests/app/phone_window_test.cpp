@@ -1,22 +1,17 @@
-#include "application.h"
 #include "box_answerer.h"
-#include "phone_window.h"
-#include "recording_beeper.h"
+#include "window_fixture.h"
+
 #include "trelxdlge.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-class PhoneWindowServices : public testing::Test {
+class PhoneWindowServices : public WindowTest {
 protected:
-    static void SetUpTestSuite() {
-        application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
+    void SetUp() override {
+        WindowTest::SetUp();
+        writeProfile();
+        start();
     }
-    RecordingBeeper beeper;
-    std::unique_ptr<APhoneWindow> window = std::make_unique<APhoneWindow>(idMainWindow);
 };
 
 struct LabelCase {
@@ -83,6 +78,14 @@ TEST_F(PhoneWindowServices, BoxWithoutTitleCarriesTheWindowTitle) {
     BoxAnswerer answerer("OK");
     window->showMessageBox("", idsFileNotFound, 0);
     EXPECT_EQ(answerer.seen().title, "Trelvix  2.0b - Display your GCP Telephone Charges");
+}
+
+TEST_F(PhoneWindowServices, ProfileFailureBoxIsOwnedByTheWindowWithoutBeep) {
+    BoxAnswerer answerer("Retry");
+    EXPECT_EQ(window->showProfileError("TRELX.INI", "Profile cannot be written", true), 4);
+    EXPECT_EQ(answerer.seen().parent, window.get());
+    EXPECT_EQ(answerer.seen().icon, QMessageBox::Critical);
+    EXPECT_TRUE(beeper.beeps().empty());
 }
 
 } // namespace

@@ -1,0 +1,257 @@
+#include "box_answerer.h"
+#include "cp850.h"
+#include "list_box.h"
+#include "log_builder.h"
+#include "menu_bar.h"
+#include "read_file.h"
+#include "trelxdlge.h"
+#include "view.h"
+#include "wait_until.h"
+#include "window_fixture.h"
+
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QLabel>
+#include <QShortcut>
+
+#include <filesystem>
+
+namespace {
+
+const std::string sampleLog = std::string(TRELVIX_SOURCE_DIR) + "/samples/LOG03-96.CIS";
+
+QString labelText(const QLabel* label) {
+    return label->text();
+}
+
+// The evaluation of a log without windows, to hold the window's list against.
+struct PlainView : EvaluationView {
+    void setInfoText(int) override {}
+    void setStatusText(const std::string& text) override { status = text; }
+    int appendLine(const std::string& line) override {
+        lines.push_back(line);
+        return static_cast<int>(lines.size()) - 1;
+    }
+    void selectLine(int) override {}
+    void enableMenuItem(int) override {}
+    void setLoaded() override {}
+    void showRecordMessage(const std::string&) override {}
+    std::vector<std::string> lines;
+    std::string status;
+};
+
+PlainView evaluatedWithoutWindow(const APhoneWindow& window, const std::string& log) {
+    PlainView view;
+    BandTable work;
+    readFile(log, window.columnLabels(), work, view);
+    return view;
+}
+
+TEST_F(WindowTest, FirstStartWithoutProfileAsksThenWritesTheDefaults) {
+    bool visibleWhenAsked = true;
+    std::vector<Beep> beepsWhenAsked;
+    BoxAnswerer answerer("OK", [&](QMessageBox& box) {
+        visibleWhenAsked = box.parentWidget()->isVisible();
+        beepsWhenAsked = beeper.beeps();
+    });
+    start();
+    ASSERT_TRUE(answerer.seen().shown);
+    EXPECT_EQ(answerer.seen().text, "No or wrong Profile found. Profile will be created");
+    EXPECT_EQ(answerer.seen().title, "TRELX.INI");
+    EXPECT_EQ(answerer.seen().parent, window.get());
+    EXPECT_FALSE(visibleWhenAsked) << "the box comes before the window shows";
+    EXPECT_EQ(beepsWhenAsked, (std::vector<Beep>{{750, 500}}));
+    EXPECT_TRUE(std::filesystem::exists("TRELX.INI"));
+    EXPECT_EQ(uCall.load(), 0u);
+    EXPECT_EQ(uHoliCnt.load(), 10u);
+    EXPECT_EQ(labelText(window->pCallType), "Long Dist.");
+    EXPECT_TRUE(window->isVisible());
+}
+
+struct CallTypeCase {
+    const char* name;
+    unsigned callType;
+    const char* label;
+};
+
+class CallTypeLabel : public WindowTest, public testing::WithParamInterface<CallTypeCase> {};
+
+TEST_P(CallTypeLabel, ShowsTheProfilesCallTypeFromTheStart) {
+    writeProfile(GetParam().callType);
+    start();
+    EXPECT_EQ(labelText(window->pCallType), GetParam().label);
+    EXPECT_TRUE(beeper.beeps().empty()) << "a good profile asks nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, CallTypeLabel,
+                         testing::Values(CallTypeCase{"region_two", ctRegion2, "Region II"},
+                                         CallTypeCase{"provider", ctProvider, "Provider"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
+    writeProfile();
+    start({"/ENGLISH"});
+    EXPECT_EQ(window->windowTitle(), "Trelvix  2.0b - Display your GCP Telephone Charges");
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->size(), QSize(536, 300));
+    EXPECT_EQ(labelText(window->pStatusText), " Open a *.CIS File");
+    EXPECT_EQ(labelText(window->pInfoArea), " Close Alt-F4");
+    EXPECT_EQ(window->pListBox->count(), 0);
+    EXPECT_EQ(window->bLoaded, 0);
+    EXPECT_EQ(window->bDetails, 0);
+
+    // The call-type label: 80 pixels of pale gray at the right end of the menu bar.
+    EXPECT_EQ(window->pCallType->width(), 80);
+    EXPECT_EQ(window->pCallType->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(window->pCallType->palette().color(QPalette::Window), QColor(204, 204, 204));
+    EXPECT_TRUE(
+        window->pMenuBar->cornerWidget(Qt::TopRightCorner)->isAncestorOf(window->pCallType));
+
+    // Status line above the list, info area below it.
+    const auto top = [&](QWidget* w) { return w->mapTo(window.get(), QPoint(0, 0)).y(); };
+    EXPECT_LT(top(window->pStatusText), top(window->pListBox));
+    EXPECT_LT(top(window->pListBox), top(window->pInfoArea));
+
+    const QFontMetrics metrics(window->pListBox->font());
+    EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W')) << "fixed pitch";
+    EXPECT_EQ(window->pListBox->font().pointSize(), 10);
+
+    bool f3 = false;
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+        f3 = f3 || shortcut->key() == QKeySequence(Qt::Key_F3);
+    }
+    EXPECT_TRUE(f3) << "the accelerator of the module";
+    EXPECT_EQ(hwnHelp, static_cast<void*>(window->pHelpWindow));
+}
+
+struct MenuStateCase {
+    int id;
+    bool enabled;
+};
+
+TEST_F(WindowTest, MenuStatesAtStart) {
+    writeProfile();
+    start();
+    for (const MenuStateCase c : {MenuStateCase{idOpen, true},
+                                  {idNew, true},
+                                  {idPrint, false},
+                                  {idPrintDetails, false},
+                                  {idCloseDetails, false},
+                                  {idQuit, true},
+                                  {idSettings, true},
+                                  {idHelpContents, true},
+                                  {idProgramDescription, true},
+                                  {idAbout, true}}) {
+        EXPECT_EQ(window->pMenuBar->isItemEnabled(c.id), c.enabled) << c.id;
+    }
+}
+
+class StartupLog : public WindowTest,
+                   public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(StartupLog, IsEvaluatedIntoTheList) {
+    writeProfile();
+    std::vector<std::string> arguments = GetParam();
+    for (std::string& argument : arguments) {
+        if (argument == "LOG") {
+            argument = sampleLog;
+        }
+    }
+    start(arguments);
+    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idOpen));
+    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idNew));
+    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+
+    const PlainView expected = evaluatedWithoutWindow(*window, sampleLog);
+    ASSERT_FALSE(expected.lines.empty());
+    EXPECT_EQ(window->pListBox->lines(), expected.lines);
+    EXPECT_EQ(labelText(window->pStatusText), fromCp850(expected.status));
+    EXPECT_TRUE(labelText(window->pStatusText).startsWith("LOG03-96  :")) << "the totals line";
+    EXPECT_EQ(labelText(window->pInfoArea), " Enter or DblClick for Details");
+    EXPECT_EQ(window->pListBox->selectedIndex(), window->pListBox->count() - 1);
+    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idPrint));
+    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idNew));
+    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idOpen)) << "Open stays disabled";
+    EXPECT_EQ(window->isFileName, sampleLog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, StartupLog,
+                         testing::Values(std::vector<std::string>{"/ENGLISH", "LOG"},
+                                         std::vector<std::string>{"LOG", "/E"},
+                                         std::vector<std::string>{"/E", "LOG", "/E"}));
+
+struct UnopenedCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* fileName;
+};
+
+class UnopenedStartupLog : public WindowTest, public testing::WithParamInterface<UnopenedCase> {};
+
+TEST_P(UnopenedStartupLog, IsIgnoredWithoutMessage) {
+    writeProfile();
+    start(GetParam().arguments);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(workersRunning(), 0) << "no read started";
+    EXPECT_TRUE(beeper.beeps().empty()) << "no message";
+    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idOpen));
+    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idNew));
+    EXPECT_EQ(labelText(window->pStatusText), " Open a *.CIS File");
+    EXPECT_EQ(window->isFileName, GetParam().fileName);
+    EXPECT_EQ(window->bLoaded, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UnopenedStartupLog,
+    testing::Values(UnopenedCase{"missing_file", {"/ENGLISH", "LOG13-96.CIS"}, "LOG13-96.CIS"},
+                    UnopenedCase{"option_alone", {"/ENGLISH"}, ""},
+                    UnopenedCase{"option_twice", {"/e", "/en"}, "/e"}),
+    [](const auto& info) { return info.param.name; });
+
+// A record whose hours lie in no band, between two good days.
+std::string logWithOutOfBandRecord() {
+    return logs::record("03/01/1996", "10:00:00", "10:05:00", 5, 0) +
+           logs::record("03/02/1996", "25:10:00", "25:12:00", 2, 0) +
+           logs::record("03/03/1996", "11:00:00", "11:01:30", 1, 30);
+}
+
+TEST_F(WindowTest, OutOfBandRecordAsksOnTheReadThreadAndTheEvaluationGoesOn) {
+    writeProfile();
+    std::vector<Beep> beepsWhenAsked;
+    BoxAnswerer answerer("Retry", [&](QMessageBox&) { beepsWhenAsked = beeper.beeps(); });
+    start({"/ENGLISH", writeFile("LOG03-96.CIS", logWithOutOfBandRecord())});
+    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    ASSERT_TRUE(answerer.seen().shown);
+    EXPECT_EQ(answerer.seen().text, "03/02/1996 ");
+    EXPECT_EQ(answerer.seen().title, window->windowTitle());
+    EXPECT_EQ(answerer.seen().parent, window.get());
+    EXPECT_EQ(answerer.seen().icon, QMessageBox::Critical);
+    EXPECT_EQ(answerer.seen().buttons, (QStringList{"Cancel", "Retry"}));
+    EXPECT_EQ(beepsWhenAsked, (std::vector<Beep>{{750, 500}}));
+    EXPECT_EQ(window->pListBox->count(), 3);
+}
+
+TEST_F(WindowTest, ClosingWhileTheOutOfBandBoxIsUpEndsCleanly) {
+    writeProfile();
+    BoxAnswerer answerer("Retry", [&](QMessageBox&) { window.reset(); });
+    start({"/ENGLISH", writeFile("LOG03-96.CIS", logWithOutOfBandRecord())});
+    ASSERT_TRUE(waitUntil([&] { return answerer.seen().shown; }));
+    EXPECT_EQ(window, nullptr);
+    EXPECT_TRUE(waitForWorkers(std::chrono::seconds(30))) << "the read ends by itself";
+}
+
+TEST_F(WindowTest, ClosingWhileAReadRunsEndsCleanly) {
+    writeProfile();
+    start({"/ENGLISH", writeFile("LOG01-90.CIS", logs::manyDays(2000, 10))});
+    ASSERT_TRUE(waitUntil([&] { return labelText(window->pInfoArea) == "Reading input File..."; }));
+    // The GUI thread looks away while the read appends: day lines are queued, and the read
+    // cannot get past the status line, which waits for the GUI thread.
+    QThread::msleep(50);
+    EXPECT_EQ(window->bLoaded, 0);
+    EXPECT_EQ(workersRunning(), 1);
+    window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(waitForWorkers(std::chrono::seconds(30))) << "the read ends by itself";
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#pragma once
+// A main window started as the program starts it: in a directory of its own (where TRELX.INI
+// is kept), with the English module loaded, the command line given and every beep recorded.
+
+#include "application.h"
+#include "command_line.h"
+#include "model.h"
+#include "phone_window.h"
+#include "recording_beeper.h"
+#include "resources.h"
+#include "tariff/profile.h"
+#include "worker_threads.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The profile operations without windows: every box is answered at once.
+class QuietProfileUi : public ProfileUi {
+public:
+    std::string text(int id) const override { return application::userResourceLibrary().text(id); }
+    int showMessageBox(const std::string&, int, int) override { return 1; }
+    int showProfileError(const std::string&, const std::string&, bool) override { return 1; }
+};
+
+class WindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
+    }
+
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-gui-XXXXXX");
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(directory_);
+        initMainStatics();
+    }
+
+    void TearDown() override {
+        window.reset();
+        // The read threads are never waited for by the program; a test has to, before the
+        // next one changes the tariff model under them.
+        EXPECT_TRUE(waitForWorkers(std::chrono::seconds(30)));
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(directory_);
+    }
+
+    // A complete profile of the defaults with `callType` selected.
+    void writeProfile(unsigned callType = ctLongDist) {
+        QuietProfileUi ui;
+        setupDefaults(ui);
+        uCall = callType;
+        setProfile(ui);
+    }
+
+    // A file of that name in the test's directory; its path.
+    std::string writeFile(const std::string& name, const std::string& bytes) {
+        const std::filesystem::path path = directory_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    // Starts the window on `arguments` after the program name.
+    void start(std::vector<std::string> arguments = {}) {
+        arguments.insert(arguments.begin(), "TRELVIX");
+        application::setArguments(arguments);
+        cArg = scanCommandLine(arguments).cArg;
+        window = std::make_unique<APhoneWindow>(idMainWindow);
+    }
+
+    std::filesystem::path directory_;
+    std::filesystem::path previous_;
+    RecordingBeeper beeper;
+    std::unique_ptr<APhoneWindow> window;
+};
