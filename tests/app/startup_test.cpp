@@ -4,6 +4,7 @@
 #include "log_builder.h"
 #include "menu_bar.h"
 #include "read_file.h"
+#include "resource_error_window.h"
 #include "trelxdlge.h"
 #include "view.h"
 #include "wait_until.h"
@@ -45,6 +46,13 @@ PlainView evaluatedWithoutWindow(const APhoneWindow& window, const std::string& 
     BandTable work;
     readFile(log, window.columnLabels(), work, view);
     return view;
+}
+
+TEST(ResourceErrorWindow, PlainWindowWithTheModuleName) {
+    ResourceErrorWindow window("TRELX2G");
+    EXPECT_EQ(window.text()->text(), "Can not load Resource DLL - TRELX2G");
+    EXPECT_EQ(window.text()->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(window.size(), QSize(400, 300));
 }
 
 TEST_F(WindowTest, FirstStartWithoutProfileAsksThenWritesTheDefaults) {

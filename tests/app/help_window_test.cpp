@@ -1,0 +1,78 @@
+#include "help_window.h"
+#include "icon_image.h"
+#include "resources.h"
+#include "trelxdlge.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+HelpFile twoPanels() {
+    return HelpFile::parse(
+        helpFileBytes({{1, "", "Contents", "<p>see <a href=\"panel:100\">x</a></p>"},
+                       {100, "", "The main window", "<p>main list</p>"},
+                       {900, "PROGRAM", "Trelvix", "<p>what it does</p>"}},
+                      1));
+}
+
+struct PanelCase {
+    const char* name;
+    bool (*show)(HelpWindow&);
+    bool found;
+    const char* shows;
+};
+
+class HelpPanels : public testing::TestWithParam<PanelCase> {};
+
+TEST_P(HelpPanels, ShowTheirPanelOrSayItIsMissing) {
+    QWidget owner;
+    HelpWindow help(twoPanels(), "TRELX 2.0b Help", &owner);
+    EXPECT_EQ(GetParam().show(help), GetParam().found);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(help.browser()->toPlainText().contains(GetParam().shows))
+        << help.browser()->toPlainText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, HelpPanels,
+    testing::Values(
+        PanelCase{"by_number", [](HelpWindow& h) { return h.showPanel(100); }, true, "main list"},
+        PanelCase{"by_name", [](HelpWindow& h) { return h.showPanelNamed("PROGRAM"); }, true,
+                  "what it does"},
+        PanelCase{"contents", [](HelpWindow& h) { return h.showContents(); }, true, "Contents"},
+        PanelCase{"missing_number", [](HelpWindow& h) { return h.showPanel(230); }, false,
+                  "230 is missing"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(HelpWindow, FollowsLinksBetweenPanels) {
+    HelpWindow help(twoPanels(), "TRELX 2.0b Help", nullptr);
+    help.showContents();
+    emit help.browser()->anchorClicked(QUrl("panel:100"));
+    EXPECT_TRUE(help.browser()->toPlainText().contains("main list"));
+}
+
+TEST(HelpWindow, UnreadableFileSaysWhy) {
+    HelpWindow help(HelpFile::read("/nonexistent/TRELX2E.HLP"), "TRELX 2.0b Help", nullptr);
+    EXPECT_FALSE(help.showContents());
+    EXPECT_TRUE(help.browser()->toPlainText().contains("missing"));
+}
+
+TEST(IconImage, TheModulesIconAsAnImage) {
+    ResourceLibrary module("TRELX2E", TRELVIX_BIN_DIR);
+    const ResIcon* icon = module.icon(idMainWindow);
+    ASSERT_NE(icon, nullptr);
+    const QImage image = imageOf(icon->colour);
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    for (unsigned y : {0u, 15u, 31u}) {
+        for (unsigned x : {0u, 16u, 31u}) {
+            EXPECT_EQ(image.pixel(static_cast<int>(x), static_cast<int>(y)),
+                      pixel(icon->colour, x, y));
+        }
+    }
+    EXPECT_FALSE(iconOf(*icon).isNull());
+}
+
+} // namespace
