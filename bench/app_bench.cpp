@@ -1,0 +1,288 @@
+// Two ratios of the main window, each measured against its baseline in the same run, printed as
+// counters; nothing fails on them.
+//
+// Evaluation: a log of ten years (3,650 days, about 100,000 records) evaluated into the real main
+// window on the offscreen platform, from the start of the read until bLoaded is 1, the read
+// thread has ended and the list is painted; against the same log evaluated without windows.
+//
+// Start-up: this program started again as a child process that starts as TRELVIX does (module,
+// profile, main window, start-up log) and exits once the window is shown with the sample log
+// evaluated and painted; against a child that shows a minimal Qt window with a menu bar and a
+// list. Both are timed from the spawn to their exit.
+
+#include "application.h"
+#include "command_line.h"
+#include "list_box.h"
+#include "menu_bar.h"
+#include "model.h"
+#include "phone_window.h"
+#include "read_file.h"
+#include "view.h"
+#include "worker_threads.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::string sampleLog = std::string(TRELVIX_SOURCE_DIR) + "/samples/LOG03-96.CIS";
+
+class NullView : public EvaluationView {
+public:
+    void setInfoText(int) override {}
+    void setStatusText(const std::string&) override {}
+    int appendLine(const std::string&) override { return lines++; }
+    void selectLine(int) override {}
+    void enableMenuItem(int) override {}
+    void setLoaded() override {}
+    void showRecordMessage(const std::string&) override {}
+    int lines = 0;
+};
+
+class QuietProfileUi : public ProfileUi {
+public:
+    std::string text(int id) const override { return application::userResourceLibrary().text(id); }
+    int showMessageBox(const std::string&, int, int) override { return 1; }
+    int showProfileError(const std::string&, const std::string&, bool) override { return 1; }
+};
+
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// Ten years of calendar days from 01/01/1990, 27 or 28 calls a day spread over the day and
+// night, with session headers and events around them as the navigator writes them.
+std::string tenYearLog() {
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::string log;
+    int day = 0;
+    for (int year = 1990; day < 3650; ++year) {
+        for (int month = 1; month <= 12 && day < 3650; ++month) {
+            const int days = monthDays[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
+            for (int d = 1; d <= days && day < 3650; ++d, ++day) {
+                char date[32];
+                std::snprintf(date, sizeof date, "%02d/%02d/%04d", month, d, year);
+                const int calls = 27 + day % 3 / 2;
+                for (int c = 0; c < calls; ++c) {
+                    const int start = (c * 3181 + day * 7) % (23 * 3600);
+                    const int length = 30 + (c * 97 + day) % 900;
+                    const int end = start + length;
+                    char line[128];
+                    std::snprintf(line, sizeof line, "%s CompuServe   (  14 sec)\n", date);
+                    log += line;
+                    std::snprintf(line, sizeof line, "%02d:%02d:%02d   Logon       %5d  \n",
+                                  start / 3600, start / 60 % 60, start % 60, length);
+                    log += line;
+                    std::snprintf(line, sizeof line,
+                                  "  %s  %02d:%02d:%02d CIS NODE MUC %02d:%02d:%02d%4d:%02d "
+                                  "14400 V.32bis  -- Basic\n",
+                                  date, start / 3600, start / 60 % 60, start % 60, end / 3600,
+                                  end / 60 % 60, end % 60, length / 60, length % 60);
+                    log += line;
+                }
+            }
+        }
+    }
+    return log;
+}
+
+// A directory of its own for the profile, with the log beside it.
+struct Workspace {
+    std::filesystem::path directory;
+    std::string log;
+
+    Workspace() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-bench-XXXXXX");
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        directory = pattern;
+        std::filesystem::current_path(directory);
+        log = (directory / "LOG01-90.CIS").string();
+        std::ofstream(log, std::ios::binary) << tenYearLog();
+        QuietProfileUi ui;
+        setupDefaults(ui); // writes TRELX.INI here
+    }
+    ~Workspace() {
+        std::filesystem::current_path("/");
+        std::filesystem::remove_all(directory);
+    }
+};
+
+Workspace& workspace() {
+    static Workspace instance;
+    return instance;
+}
+
+void paintNow(QWidget* widget) {
+    widget->repaint();
+}
+
+void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
+    const std::string& log = workspace().log;
+    cArg = 1;
+    application::setArguments({"TRELVIX", "/ENGLISH"});
+    double windowSeconds = 0;
+    double plainSeconds = 0;
+    int lines = 0;
+    for (auto _ : state) {
+        {
+            NullView view;
+            BandTable work;
+            const auto begin = Clock::now();
+            readFile(log, {" Calls ", " Min. ", " Sec. ", " Units "}, work, view);
+            plainSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+        }
+        APhoneWindow window(idMainWindow);
+        QApplication::processEvents();
+        const auto begin = Clock::now();
+        window.isFileName = log;
+        window.pMenuBar->disableItem(idOpen);
+        window.pMenuBar->disableItem(idNew);
+        window.runReadThread();
+        while (window.bLoaded == 0 || workersRunning() > 0) {
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        }
+        paintNow(window.pListBox->viewport());
+        windowSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+        lines = window.pListBox->count();
+    }
+    state.counters["day_lines"] = lines;
+    state.counters["window_ms"] = 1000 * windowSeconds / state.iterations();
+    state.counters["plain_ms"] = 1000 * plainSeconds / state.iterations();
+    state.counters["ratio"] = windowSeconds / plainSeconds;
+}
+BENCHMARK(BM_EvaluationIntoTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// --- Start-up: the two children ---
+
+// Exits at once, without tearing anything down: the time ends when the window is up.
+[[noreturn]] void done() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+bool exposed(QWidget& window) {
+    return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+}
+
+[[noreturn]] void childTrelvix(int argc, char** argv) {
+    // As main does it; the only difference is the end once the evaluated window is painted.
+    application::setArguments(argc, argv);
+    QApplication app(argc, argv);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < application::argumentCount(); ++i) {
+        arguments.push_back(i == 0 ? std::string(argv[0]) : application::argument(i));
+    }
+    const CommandLine commandLine = scanCommandLine(arguments);
+    cArg = commandLine.cArg;
+    application::setUserResourceLibrary(resourceLibraryName(commandLine.letter), TRELVIX_BIN_DIR);
+    APhoneWindow window(idMainWindow);
+    while (!exposed(window) || window.bLoaded == 0 || workersRunning() > 0) {
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+    paintNow(&window);
+    done();
+}
+
+[[noreturn]] void childMinimal(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addMenu("&File")->addAction("&Quit");
+    auto* list = new QListWidget;
+    for (int i = 0; i < 10; ++i) {
+        list->addItem(QString("03/%1/1996:    1  Calls    5  Min. 12  Sec.   10  Units    1.20 DM")
+                          .arg(i + 1, 2, 10, QChar('0')));
+    }
+    window.setCentralWidget(list);
+    window.resize(536, 300);
+    window.show();
+    while (!exposed(window)) {
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+    paintNow(&window);
+    done();
+}
+
+double runChild(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const auto begin = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "child %s failed\n", arguments[1].c_str());
+        std::exit(1);
+    }
+    return seconds;
+}
+
+void BM_StartUpAgainstAMinimalWindow(benchmark::State& state) {
+    workspace(); // the profile exists: a later start reads it, as every start but the first
+    const std::vector<std::string> trelvix{"app_bench", "--child-trelvix", "/ENGLISH", sampleLog};
+    const std::vector<std::string> minimal{"app_bench", "--child-minimal"};
+    runChild(trelvix); // warm the caches for both
+    runChild(minimal);
+    double trelvixSeconds = 0;
+    double minimalSeconds = 0;
+    for (auto _ : state) {
+        trelvixSeconds += runChild(trelvix);
+        minimalSeconds += runChild(minimal);
+    }
+    state.counters["trelvix_ms"] = 1000 * trelvixSeconds / state.iterations();
+    state.counters["minimal_ms"] = 1000 * minimalSeconds / state.iterations();
+    state.counters["ratio"] = trelvixSeconds / minimalSeconds;
+}
+BENCHMARK(BM_StartUpAgainstAMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (argc > 1 && std::strcmp(argv[1], "--child-trelvix") == 0) {
+        // The child sees the command line of TRELVIX: the program name, then its arguments.
+        argv[1] = argv[0];
+        childTrelvix(argc - 1, argv + 1);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--child-minimal") == 0) {
+        childMinimal(argc, argv);
+    }
+    QApplication app(argc, argv);
+    application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
