@@ -127,6 +127,8 @@ bool APhoneWindow::setupInfoArea() {
     QPalette palette = pCallType->palette();
     palette.setColor(QPalette::Window, QColor(204, 204, 204)); // the window system's pale gray
     pCallType->setPalette(palette);
+    // Its own role: a child of the menu bar would otherwise be filled with the bar's colour.
+    pCallType->setBackgroundRole(QPalette::Window);
     pCallType->setAutoFillBackground(true);
     layout->addWidget(pCallType);
     placeCallTypeLabel();

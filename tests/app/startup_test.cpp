@@ -111,7 +111,9 @@ TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
     // The call-type label: 80 pixels of pale gray at the right end of the menu bar.
     EXPECT_EQ(window->pCallType->width(), 80);
     EXPECT_EQ(window->pCallType->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(window->pCallType->palette().color(QPalette::Window), QColor(204, 204, 204));
+    const QImage shown = window->grab().toImage();
+    const QPoint inLabel = window->pCallType->mapTo(window.get(), QPoint(2, 2));
+    EXPECT_EQ(QColor(shown.pixel(inLabel)), QColor(204, 204, 204));
     EXPECT_TRUE(
         window->pMenuBar->cornerWidget(Qt::TopRightCorner)->isAncestorOf(window->pCallType));
 
