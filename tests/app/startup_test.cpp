@@ -10,6 +10,7 @@
 #include "wait_until.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
@@ -154,6 +155,14 @@ TEST_F(WindowTest, MenuStatesAtStart) {
                                   {idAbout, true}}) {
         EXPECT_EQ(window->pMenuBar->isItemEnabled(c.id), c.enabled) << c.id;
     }
+}
+
+TEST_F(WindowTest, QuitClosesTheWindowOnceTheMenuIsDone) {
+    writeProfile();
+    start();
+    window->pMenuBar->item(idQuit)->trigger();
+    EXPECT_TRUE(window->isVisible()) << "the close is posted, not done inside the menu";
+    EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
 }
 
 class StartupLog : public WindowTest,
