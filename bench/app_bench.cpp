@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -38,6 +39,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,16 @@ void paintNow(QWidget* widget) {
     widget->repaint();
 }
 
+// Runs the event loop as the program does, asleep until something happens, and looks at
+// `done` every millisecond at the latest: a loop that spins would take a core from the read.
+void runUntil(const std::function<bool()>& done) {
+    QTimer tick;
+    tick.start(1);
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
     const std::string& log = workspace().log;
     cArg = 1;
@@ -163,9 +175,7 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
         window.pMenuBar->disableItem(idOpen);
         window.pMenuBar->disableItem(idNew);
         window.runReadThread();
-        while (window.bLoaded == 0 || workersRunning() > 0) {
-            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-        }
+        runUntil([&] { return window.bLoaded == 1 && workersRunning() == 0; });
         paintNow(window.pListBox->viewport());
         windowSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
         lines = window.pListBox->count();
@@ -201,9 +211,7 @@ bool exposed(QWidget& window) {
     cArg = commandLine.cArg;
     application::setUserResourceLibrary(resourceLibraryName(commandLine.letter), TRELVIX_BIN_DIR);
     APhoneWindow window(idMainWindow);
-    while (!exposed(window) || window.bLoaded == 0 || workersRunning() > 0) {
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    }
+    runUntil([&] { return exposed(window) && window.bLoaded == 1 && workersRunning() == 0; });
     paintNow(&window);
     done();
 }
@@ -220,9 +228,7 @@ bool exposed(QWidget& window) {
     window.setCentralWidget(list);
     window.resize(536, 300);
     window.show();
-    while (!exposed(window)) {
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    }
+    runUntil([&] { return exposed(window); });
     paintNow(&window);
     done();
 }

@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 
 #include <algorithm>
+#include <iterator>
 
 int LineListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());
@@ -23,6 +24,17 @@ int LineListModel::append(std::string line) {
     lines_.push_back(std::move(line));
     endInsertRows();
     return row;
+}
+
+void LineListModel::append(std::vector<std::string> lines) {
+    if (lines.empty()) {
+        return;
+    }
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(lines.size()) - 1);
+    lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()),
+                  std::make_move_iterator(lines.end()));
+    endInsertRows();
 }
 
 void LineListModel::insert(int index, std::string line) {
@@ -55,6 +67,10 @@ ListBox::ListBox(QWidget* parent)
 
 int ListBox::append(const std::string& line) {
     return model_->append(line);
+}
+
+void ListBox::append(std::vector<std::string> lines) {
+    model_->append(std::move(lines));
 }
 
 void ListBox::insert(int index, const std::string& line) {

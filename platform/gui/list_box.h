@@ -20,6 +20,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     int append(std::string line);
+    void append(std::vector<std::string> lines);
     void insert(int index, std::string line);
     void remove(int index);
     void removeAll();
@@ -35,6 +36,8 @@ public:
 
     // The index of the new line, counted from 0.
     int append(const std::string& line);
+    // Lines after the last one in a single insertion.
+    void append(std::vector<std::string> lines);
     // An index past the end appends; nothing happens for a negative one.
     void insert(int index, const std::string& line);
     // An index outside the list changes nothing.

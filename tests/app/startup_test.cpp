@@ -237,7 +237,11 @@ std::string logWithOutOfBandRecord() {
 TEST_F(WindowTest, OutOfBandRecordAsksOnTheReadThreadAndTheEvaluationGoesOn) {
     writeProfile();
     std::vector<Beep> beepsWhenAsked;
-    BoxAnswerer answerer("Retry", [&](QMessageBox&) { beepsWhenAsked = beeper.beeps(); });
+    int linesWhenAsked = -1;
+    BoxAnswerer answerer("Retry", [&](QMessageBox&) {
+        beepsWhenAsked = beeper.beeps();
+        linesWhenAsked = window->pListBox->count();
+    });
     start({"/ENGLISH", writeFile("LOG03-96.CIS", logWithOutOfBandRecord())});
     ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
     ASSERT_TRUE(answerer.seen().shown);
@@ -247,6 +251,7 @@ TEST_F(WindowTest, OutOfBandRecordAsksOnTheReadThreadAndTheEvaluationGoesOn) {
     EXPECT_EQ(answerer.seen().icon, QMessageBox::Critical);
     EXPECT_EQ(answerer.seen().buttons, (QStringList{"Cancel", "Retry"}));
     EXPECT_EQ(beepsWhenAsked, (std::vector<Beep>{{750, 500}}));
+    EXPECT_EQ(linesWhenAsked, 1) << "the day before the record is in the list";
     EXPECT_EQ(window->pListBox->count(), 3);
 }
 
