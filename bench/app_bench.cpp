@@ -2,8 +2,9 @@
 // counters; nothing fails on them.
 //
 // Evaluation: a log of ten years (3,650 days, about 100,000 records) evaluated into the real main
-// window on the offscreen platform, from the start of the read until bLoaded is 1, the read
-// thread has ended and the list is painted; against the same log evaluated without windows.
+// window on the offscreen platform, from the start of the read until its last operation has
+// taken effect (bLoaded is 1, New enabled) and the list is painted; against the same log
+// evaluated without windows.
 //
 // Start-up: this program started again as a child process that starts as TRELVIX does (module,
 // profile, main window, start-up log) and exits once the window is shown with the sample log
@@ -143,6 +144,10 @@ void paintNow(QWidget* widget) {
     widget->repaint();
 }
 
+bool exposed(QWidget& window) {
+    return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+}
+
 // Runs the event loop as the program does, asleep until something happens, and looks at
 // `done` every millisecond at the latest: a loop that spins would take a core from the read.
 void runUntil(const std::function<bool()>& done) {
@@ -169,15 +174,20 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
             plainSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
         }
         APhoneWindow window(idMainWindow);
+        // Shown and painted before the time starts: what is measured is the read alone.
+        runUntil([&] { return exposed(window); });
         QApplication::processEvents();
+        window.repaint();
         const auto begin = Clock::now();
         window.isFileName = log;
         window.pMenuBar->disableItem(idOpen);
         window.pMenuBar->disableItem(idNew);
         window.runReadThread();
-        runUntil([&] { return window.bLoaded == 1 && workersRunning() == 0; });
+        // The read's last operation is "New" enabled.
+        runUntil([&] { return window.bLoaded == 1 && window.pMenuBar->isItemEnabled(idNew); });
         paintNow(window.pListBox->viewport());
         windowSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+        waitForWorkers(std::chrono::seconds(10));
         lines = window.pListBox->count();
     }
     state.counters["day_lines"] = lines;
@@ -195,10 +205,6 @@ BENCHMARK(BM_EvaluationIntoTheMainWindow)->Unit(benchmark::kMillisecond)->Iterat
     std::_Exit(0);
 }
 
-bool exposed(QWidget& window) {
-    return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
-}
-
 [[noreturn]] void childTrelvix(int argc, char** argv) {
     // As main does it; the only difference is the end once the evaluated window is painted.
     application::setArguments(argc, argv);
@@ -211,7 +217,9 @@ bool exposed(QWidget& window) {
     cArg = commandLine.cArg;
     application::setUserResourceLibrary(resourceLibraryName(commandLine.letter), TRELVIX_BIN_DIR);
     APhoneWindow window(idMainWindow);
-    runUntil([&] { return exposed(window) && window.bLoaded == 1 && workersRunning() == 0; });
+    runUntil([&] {
+        return exposed(window) && window.bLoaded == 1 && window.pMenuBar->isItemEnabled(idNew);
+    });
     paintNow(&window);
     done();
 }
