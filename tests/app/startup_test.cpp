@@ -266,7 +266,7 @@ TEST_F(WindowTest, ClosingWhileTheOutOfBandBoxIsUpEndsCleanly) {
 
 TEST_F(WindowTest, ClosingWhileAReadRunsEndsCleanly) {
     writeProfile();
-    start({"/ENGLISH", writeFile("LOG01-90.CIS", logs::manyDays(2000, 10))});
+    start({"/ENGLISH", writeFile("LOG01-90.CIS", logs::manyDays(4000, 10))});
     ASSERT_TRUE(waitUntil([&] { return labelText(window->pInfoArea) == "Reading input File..."; }));
     // The GUI thread looks away while the read appends: day lines are queued, and the read
     // cannot get past the status line, which waits for the GUI thread.
