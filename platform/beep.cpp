@@ -13,6 +13,10 @@ std::atomic<Beeper*> installedBeeper{nullptr};
 
 constexpr unsigned sampleRate = 44100;
 
+// On a machine without a sound card ALSA explains at length why no device opens; the tone then
+// falls back to the desktop bell, and those lines would only clutter the terminal.
+void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 std::vector<short> sineSamples(unsigned frequency, unsigned milliseconds) {
     const std::size_t count = static_cast<std::size_t>(sampleRate) * milliseconds / 1000;
     std::vector<short> samples(count);
@@ -31,6 +35,11 @@ void setBeeper(Beeper* beeper) {
 }
 
 bool playTone(unsigned frequency, unsigned milliseconds) {
+    static const bool quiet = [] {
+        snd_lib_error_set_handler(quietAlsaError);
+        return true;
+    }();
+    (void)quiet;
     snd_pcm_t* pcm = nullptr;
     if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
         return false;
