@@ -16,6 +16,7 @@
 #include "list_box.h"
 #include "menu_bar.h"
 #include "model.h"
+#include "null_views.h"
 #include "phone_window.h"
 #include "read_file.h"
 #include "view.h"
@@ -51,18 +52,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const std::string sampleLog = std::string(TRELVIX_SOURCE_DIR) + "/samples/LOG03-96.CIS";
-
-class NullView : public EvaluationView {
-public:
-    void setInfoText(int) override {}
-    void setStatusText(const std::string&) override {}
-    int appendLine(const std::string&) override { return lines++; }
-    void selectLine(int) override {}
-    void enableMenuItem(int) override {}
-    void setLoaded() override {}
-    void showRecordMessage(const std::string&) override {}
-    int lines = 0;
-};
 
 class QuietProfileUi : public ProfileUi {
 public:

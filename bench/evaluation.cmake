@@ -1,3 +1,4 @@
 # The evaluation of a long log against a bare read of its lines, and the memory it takes.
 add_executable(evaluation_bench ${CMAKE_CURRENT_SOURCE_DIR}/evaluation_bench.cpp)
 target_link_libraries(evaluation_bench PRIVATE evaluation benchmark::benchmark)
+target_include_directories(evaluation_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

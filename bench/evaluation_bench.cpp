@@ -6,6 +6,7 @@
 #include "beep.h"
 #include "log_reader.h"
 #include "model.h"
+#include "null_views.h"
 #include "read_file.h"
 #include "view.h"
 
@@ -22,23 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-class NullView : public EvaluationView {
-public:
-    void setInfoText(int) override {}
-    void setStatusText(const std::string&) override {}
-    int appendLine(const std::string&) override { return lines++; }
-    void selectLine(int) override {}
-    void enableMenuItem(int) override {}
-    void setLoaded() override {}
-    void showRecordMessage(const std::string&) override {}
-    int lines = 0;
-};
-
-class SilentBeeper : public Beeper {
-public:
-    void beep(unsigned, unsigned) override {}
-};
 
 // The long-distance tariff as a first start leaves it, without reading the resource module.
 void setUpTariff(unsigned call) {

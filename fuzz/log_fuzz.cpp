@@ -8,6 +8,7 @@
 #include "defaults.h"
 #include "list_details.h"
 #include "model.h"
+#include "null_views.h"
 #include "read_file.h"
 #include "string_source.h"
 #include "trelxdlge.h"
@@ -21,23 +22,6 @@
 #include <string>
 
 namespace {
-
-class SilentBeeper : public Beeper {
-public:
-    void beep(unsigned, unsigned) override {}
-};
-
-class NullView : public EvaluationView {
-public:
-    void setInfoText(int) override {}
-    void setStatusText(const std::string&) override {}
-    int appendLine(const std::string&) override { return lines++; }
-    void selectLine(int) override {}
-    void enableMenuItem(int) override {}
-    void setLoaded() override {}
-    void showRecordMessage(const std::string&) override {}
-    int lines = 0;
-};
 
 // Keeps only the count, so that a removal or an insertion at an index it never gave out shows.
 class NullDetails : public DetailsView {

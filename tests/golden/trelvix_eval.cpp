@@ -6,6 +6,7 @@
 #include "beep.h"
 #include "day_line.h"
 #include "model.h"
+#include "null_views.h"
 #include "platform/profile.h"
 #include "read_file.h"
 #include "resources.h"
@@ -21,11 +22,6 @@
 #include <vector>
 
 namespace {
-
-class SilentBeeper : public Beeper {
-public:
-    void beep(unsigned, unsigned) override {}
-};
 
 // The first start's "No or wrong Profile found" box is part of the set-up: it is answered OK.
 class DriverUi : public ProfileUi {
