@@ -16,7 +16,7 @@
 #include "list_box.h"
 #include "menu_bar.h"
 #include "model.h"
-#include "null_views.h"
+#include "test_views.h"
 #include "phone_window.h"
 #include "read_file.h"
 #include "view.h"

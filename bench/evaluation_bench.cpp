@@ -4,10 +4,12 @@
 // child process of its own. It prints both figures and never fails.
 
 #include "beep.h"
+#include "defaults.h"
 #include "log_reader.h"
 #include "model.h"
-#include "null_views.h"
 #include "read_file.h"
+#include "resources.h"
+#include "test_views.h"
 #include "view.h"
 
 #include <benchmark/benchmark.h>
@@ -24,50 +26,15 @@
 
 namespace {
 
-// The long-distance tariff as a first start leaves it, without reading the resource module.
+// The tariff as a first start leaves it (the long-distance table, the provider defaults), with
+// the call type to measure.
 void setUpTariff(unsigned call) {
+    static const ResourceLibrary strings("TRELX2E", TRELVIX_BIN_DIR);
     initMainStatics();
-    const unsigned hours[10][2] = {{0, 2},   {2, 5},   {5, 9},  {9, 12},  {12, 18},
-                                   {18, 21}, {21, 24}, {5, 21}, {21, 24}, {0, 5}};
-    const unsigned units[10][2] = {{25, 0}, {120, 0}, {20, 0}, {11, 5}, {12, 5},
-                                   {20, 0}, {25, 0},  {20, 0}, {25, 0}, {25, 0}};
-    for (int b = 0; b < 10; ++b) {
-        uTiVals[b].uStart = hours[b][0];
-        uTiVals[b].uEnd = hours[b][1];
-        uTiVals[b].uDurF = units[b][0];
-        uTiVals[b].uDurH = units[b][1];
+    for (int type = ctHolidays; type >= ctLongDist; --type) {
+        setPDefaults(type, strings);
     }
-    uTiVals[band::DP].uStart = 8;
-    uTiVals[band::DP].uEnd = 18;
-    uTiVals[band::CP].uStart = 8;
-    uTiVals[band::CP].uEnd = 19;
     uCall = call;
-    uURate = 12;
-    isCurr = std::string("DM");
-    const char* holidays[] = {"01/01/ Neujahr",
-                              "04/05/ Karfreitag",
-                              "04/08/ Ostermontag",
-                              "05/01/ Maifeiertag",
-                              "05/16/ Christi Himmelfahrt",
-                              "05/27/ Pfingstmontag",
-                              "10/03/ Tag der Einheit",
-                              "12/24/ Heiligabend",
-                              "12/25/ 1.Weihnachtstag",
-                              "12/26/ 2.Weihnachtstag",
-                              "12/31/ Silvester"};
-    for (int i = 0; i < 11; ++i) {
-        isHoliday[i] = std::string(holidays[i]);
-    }
-    uHoliCnt = 10;
-    uDGebP = 6;
-    uDGebS = 2;
-    uCGeb$P = 14;
-    uCGebCP = 20;
-    uCGeb$S = 10;
-    uCGebCS = 20;
-    uCCur$ = 1;
-    uCCurC = 44;
-    bDollar = 1;
 }
 
 // 32 connections a day, days running on through the calendar; start hours and durations vary so

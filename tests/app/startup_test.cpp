@@ -1,10 +1,11 @@
 #include "box_answerer.h"
 #include "cp850.h"
 #include "list_box.h"
-#include "log_builder.h"
+#include "log_lines.h"
 #include "menu_bar.h"
 #include "read_file.h"
 #include "resource_error_window.h"
+#include "test_views.h"
 #include "trelxdlge.h"
 #include "view.h"
 #include "wait_until.h"
@@ -27,23 +28,8 @@ QString labelText(const QLabel* label) {
 }
 
 // The evaluation of a log without windows, to hold the window's list against.
-struct PlainView : EvaluationView {
-    void setInfoText(int) override {}
-    void setStatusText(const std::string& text) override { status = text; }
-    int appendLine(const std::string& line) override {
-        lines.push_back(line);
-        return static_cast<int>(lines.size()) - 1;
-    }
-    void selectLine(int) override {}
-    void enableMenuItem(int) override {}
-    void setLoaded() override {}
-    void showRecordMessage(const std::string&) override {}
-    std::vector<std::string> lines;
-    std::string status;
-};
-
-PlainView evaluatedWithoutWindow(const APhoneWindow& window, const std::string& log) {
-    PlainView view;
+CollectingView evaluatedWithoutWindow(const APhoneWindow& window, const std::string& log) {
+    CollectingView view;
     BandTable work;
     readFile(log, window.columnLabels(), work, view);
     return view;
@@ -181,7 +167,7 @@ TEST_P(StartupLog, IsEvaluatedIntoTheList) {
     EXPECT_FALSE(window->pMenuBar->isItemEnabled(idNew));
     ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
 
-    const PlainView expected = evaluatedWithoutWindow(*window, sampleLog);
+    const CollectingView expected = evaluatedWithoutWindow(*window, sampleLog);
     ASSERT_FALSE(expected.lines.empty());
     EXPECT_EQ(window->pListBox->lines(), expected.lines);
     EXPECT_EQ(labelText(window->pStatusText), fromCp850(expected.status));
@@ -229,9 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A record whose hours lie in no band, between two good days.
 std::string logWithOutOfBandRecord() {
-    return logs::record("03/01/1996", "10:00:00", "10:05:00", 5, 0) +
-           logs::record("03/02/1996", "25:10:00", "25:12:00", 2, 0) +
-           logs::record("03/03/1996", "11:00:00", "11:01:30", 1, 30);
+    return logline::record("03/01/1996", "10:00:00", "10:05:00", "   5", "00") + "\n" +
+           logline::record("03/02/1996", "25:10:00", "25:12:00", "   2", "00") + "\n" +
+           logline::record("03/03/1996", "11:00:00", "11:01:30", "   1", "30") + "\n";
 }
 
 TEST_F(WindowTest, OutOfBandRecordAsksOnTheReadThreadAndTheEvaluationGoesOn) {
@@ -266,7 +252,7 @@ TEST_F(WindowTest, ClosingWhileTheOutOfBandBoxIsUpEndsCleanly) {
 
 TEST_F(WindowTest, ClosingWhileAReadRunsEndsCleanly) {
     writeProfile();
-    start({"/ENGLISH", writeFile("LOG01-90.CIS", logs::manyDays(4000, 10))});
+    start({"/ENGLISH", writeFile("LOG01-90.CIS", logline::manyDays(4000, 10))});
     ASSERT_TRUE(waitUntil([&] { return labelText(window->pInfoArea) == "Reading input File..."; }));
     // The GUI thread looks away while the read appends: day lines are queued, and the read
     // cannot get past the status line, which waits for the GUI thread.

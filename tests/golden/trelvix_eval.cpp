@@ -6,11 +6,11 @@
 #include "beep.h"
 #include "day_line.h"
 #include "model.h"
-#include "null_views.h"
 #include "platform/profile.h"
 #include "read_file.h"
 #include "resources.h"
 #include "tariff/profile.h"
+#include "test_views.h"
 #include "trelxdlge.h"
 #include "view.h"
 
@@ -39,24 +39,13 @@ private:
     const StringSource& strings_;
 };
 
-// What the main window would show: the main list and the status line.
-class PrintingView : public EvaluationView {
+// What the main window would show: the main list and the status line; a record in no band is
+// told on standard error, so that standard output holds the lines alone.
+class PrintingView : public CollectingView {
 public:
-    void setInfoText(int) override {}
-    void setStatusText(const std::string& text) override { status = text; }
-    int appendLine(const std::string& line) override {
-        lines.push_back(line);
-        return static_cast<int>(lines.size()) - 1;
-    }
-    void selectLine(int) override {}
-    void enableMenuItem(int) override {}
-    void setLoaded() override {}
     void showRecordMessage(const std::string& dateText) override {
         std::fprintf(stderr, "trelvix-eval: hour in no band: %s\n", dateText.c_str());
     }
-
-    std::vector<std::string> lines;
-    std::string status;
 };
 
 // The model as the program holds it when it is loaded: every number 0, every text empty.

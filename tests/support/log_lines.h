@@ -2,6 +2,9 @@
 // Lines of a connection log as the navigator writes them, built by columns: session headers,
 // event lines and connection records ("--" in columns 68-69).
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -9,10 +12,13 @@ namespace logline {
 
 // Writes `field` into `line` from 1-based column `at`, widening the line with blanks.
 inline void put(std::string& line, std::size_t at, std::string_view field) {
-    if (line.size() < at - 1 + field.size()) {
-        line.resize(at - 1 + field.size(), ' ');
+    const std::size_t from = at - 1;
+    if (line.size() < from + field.size()) {
+        line.resize(from + field.size(), ' ');
     }
-    line.replace(at - 1, field.size(), field);
+    std::copy(field.begin(), field.end(), line.begin() + static_cast<std::ptrdiff_t>(from));
+}
+line.replace(at - 1, field.size(), field);
 }
 
 // A connection record: date in 3-12, start time in 15-22, end time in 37-44, logged minutes in
@@ -53,6 +59,24 @@ inline std::string event(std::string_view time, std::string_view text, std::stri
     put(line, 26, seconds);
     put(line, 31, mark);
     return line;
+}
+
+// A log of `days` days from 01/01/1990 on (months of 28 days), `perDay` records of 3:30 each.
+inline std::string manyDays(int days, int perDay) {
+    std::string log;
+    for (int d = 0; d < days; ++d) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/%04d", d / 28 % 12 + 1, d % 28 + 1,
+                      1990 + d / 336);
+        for (int r = 0; r < perDay; ++r) {
+            char start[16];
+            char end[16];
+            std::snprintf(start, sizeof start, "%02d:%02d:10", r % 24, r * 7 % 50);
+            std::snprintf(end, sizeof end, "%02d:%02d:40", r % 24, r * 7 % 50 + 3);
+            log += record(date, start, end, "   3", "30") + "\n";
+        }
+    }
+    return log;
 }
 
 } // namespace logline

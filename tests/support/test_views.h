@@ -1,0 +1,45 @@
+#pragma once
+// Views and a beeper without windows, for the benchmarks, the fuzz targets and the tests: an
+// evaluation runs through them as it would into the windows, and an append still gives the index
+// a list would.
+
+#include "beep.h"
+#include "view.h"
+
+#include <string>
+#include <vector>
+
+class NullView : public EvaluationView {
+public:
+    void setInfoText(int) override {}
+    void setStatusText(const std::string&) override {}
+    int appendLine(const std::string&) override { return lines++; }
+    void selectLine(int) override {}
+    void enableMenuItem(int) override {}
+    void setLoaded() override {}
+    void showRecordMessage(const std::string&) override {}
+    int lines = 0;
+};
+
+// Keeps the main list and the status line, as the main window would show them.
+class CollectingView : public EvaluationView {
+public:
+    void setInfoText(int) override {}
+    void setStatusText(const std::string& text) override { status = text; }
+    int appendLine(const std::string& line) override {
+        lines.push_back(line);
+        return static_cast<int>(lines.size()) - 1;
+    }
+    void selectLine(int) override {}
+    void enableMenuItem(int) override {}
+    void setLoaded() override {}
+    void showRecordMessage(const std::string&) override {}
+
+    std::vector<std::string> lines;
+    std::string status;
+};
+
+class SilentBeeper : public Beeper {
+public:
+    void beep(unsigned, unsigned) override {}
+};
