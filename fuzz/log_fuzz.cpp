@@ -8,7 +8,7 @@
 #include "defaults.h"
 #include "list_details.h"
 #include "model.h"
-#include "null_views.h"
+#include "test_views.h"
 #include "read_file.h"
 #include "string_source.h"
 #include "trelxdlge.h"
