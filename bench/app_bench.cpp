@@ -16,9 +16,9 @@
 #include "list_box.h"
 #include "menu_bar.h"
 #include "model.h"
-#include "test_views.h"
 #include "phone_window.h"
 #include "read_file.h"
+#include "test_views.h"
 #include "view.h"
 #include "worker_threads.h"
 

@@ -8,9 +8,9 @@
 #include "defaults.h"
 #include "list_details.h"
 #include "model.h"
-#include "test_views.h"
 #include "read_file.h"
 #include "string_source.h"
+#include "test_views.h"
 #include "trelxdlge.h"
 #include "view.h"
 
