@@ -18,8 +18,6 @@ inline void put(std::string& line, std::size_t at, std::string_view field) {
     }
     std::copy(field.begin(), field.end(), line.begin() + static_cast<std::ptrdiff_t>(from));
 }
-line.replace(at - 1, field.size(), field);
-}
 
 // A connection record: date in 3-12, start time in 15-22, end time in 37-44, logged minutes in
 // 45-48 and seconds in 50-51, "--" in 68-69 and a cost code after it.
