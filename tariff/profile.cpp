@@ -188,16 +188,25 @@ int testProfile(ProfileUi& ui) {
     return 0;
 }
 
-int setProfile(ProfileUi& ui) {
+// Opens the profile in `section`, lets `work` read or write it, and reports a failure as every
+// profile operation does: the beep, one box with the failure's text, and 0.
+template <typename Work>
+int inSection(ProfileUi& ui, const std::string& section, Work work) {
     try {
-        Profile profile = openSection(ui, callSection);
-        profile.addOrReplaceElementWithKey("Call", static_cast<long>(uCall.load()));
-        profile.addOrReplaceElementWithKey("Rate", static_cast<long>(uURate.load()));
-        profile.addOrReplaceElementWithKey("Currency", isCurr.get());
+        Profile profile = openSection(ui, section);
+        work(profile);
         return 1;
     } catch (const std::exception& failure) {
         return reportFailure(ui, failure);
     }
+}
+
+int setProfile(ProfileUi& ui) {
+    return inSection(ui, callSection, [](Profile& profile) {
+        profile.addOrReplaceElementWithKey("Call", static_cast<long>(uCall.load()));
+        profile.addOrReplaceElementWithKey("Rate", static_cast<long>(uURate.load()));
+        profile.addOrReplaceElementWithKey("Currency", isCurr.get());
+    });
 }
 
 int readProfile(int type, ProfileUi& ui) {
@@ -205,12 +214,7 @@ int readProfile(int type, ProfileUi& ui) {
     if (section.empty()) {
         return 1;
     }
-    try {
-        readSection(type, openSection(ui, section));
-        return 1;
-    } catch (const std::exception& failure) {
-        return reportFailure(ui, failure);
-    }
+    return inSection(ui, section, [type](const Profile& profile) { readSection(type, profile); });
 }
 
 int updateProfile(int type, ProfileUi& ui) {
@@ -218,13 +222,7 @@ int updateProfile(int type, ProfileUi& ui) {
     if (section.empty()) {
         return 1;
     }
-    try {
-        Profile profile = openSection(ui, section);
-        writeSection(type, profile);
-        return 1;
-    } catch (const std::exception& failure) {
-        return reportFailure(ui, failure);
-    }
+    return inSection(ui, section, [type](Profile& profile) { writeSection(type, profile); });
 }
 
 void setupDefaults(ProfileUi& ui) {
