@@ -5,6 +5,7 @@
 #include "beep.h"
 #include "command_line.h"
 #include "cp850.h"
+#include "defaults.h"
 #include "gui_link.h"
 #include "help_window.h"
 #include "icon_image.h"
@@ -13,7 +14,6 @@
 #include "menu_bar.h"
 #include "message_box.h"
 #include "read_file.h"
-#include "tariff/defaults.h"
 #include "worker_threads.h"
 
 #include <QFontDatabase>

@@ -19,7 +19,7 @@
 
 #include "day_line.h"
 #include "model.h"
-#include "tariff/profile.h"
+#include "tariff_profile.h"
 #include "trelxdlge.h"
 
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 // outside its bytes; a file that is accepted must find each of its panels, and written anew it
 // must read back as the same panels.
 
-#include "platform/help_file.h"
+#include "help_file.h"
 
 #include <cstdint>
 #include <cstdlib>

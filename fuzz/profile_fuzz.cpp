@@ -2,7 +2,7 @@
 // as an integer and as a text. A damaged file must fail with a ProfileError, never crash, read
 // outside its bytes or loop.
 
-#include "platform/profile.h"
+#include "profile_file.h"
 
 #include <unistd.h>
 

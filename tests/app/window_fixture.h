@@ -8,7 +8,7 @@
 #include "phone_window.h"
 #include "recording_beeper.h"
 #include "resources.h"
-#include "tariff/profile.h"
+#include "tariff_profile.h"
 #include "worker_threads.h"
 
 #include <gtest/gtest.h>

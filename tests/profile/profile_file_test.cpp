@@ -1,5 +1,5 @@
 #include "layout_walk.h"
-#include "platform/profile.h"
+#include "profile_file.h"
 #include "temp_directory.h"
 
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
 #include "beep.h"
 #include "layout_walk.h"
 #include "model.h"
-#include "platform/profile.h"
+#include "profile_file.h"
 #include "resources.h"
-#include "tariff/profile.h"
+#include "tariff_profile.h"
 #include "temp_directory.h"
 #include "trelxdlge.h"
 

@@ -1,9 +1,9 @@
-#include "tariff/profile.h"
+#include "tariff_profile.h"
 
 #include "beep.h"
 #include "defaults.h"
 #include "model.h"
-#include "platform/profile.h"
+#include "profile_file.h"
 #include "trelxdlge.h"
 
 #include <exception>
