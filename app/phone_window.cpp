@@ -213,18 +213,6 @@ void APhoneWindow::readFile() {
     ::readFile(isFileName, columnLabels(), uTiWork->bands, view);
 }
 
-bool APhoneWindow::command(int id) {
-    switch (id) {
-    case idQuit:
-        // Posted, as the window system's close message is: the menu is done before the window
-        // goes.
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A key of the accelerator table whose menu item is disabled sends nothing, as the menu would.
 void APhoneWindow::acceleratorCommand(int id) {
     if (pMenuBar != nullptr && pMenuBar->item(id) != nullptr && !pMenuBar->isItemEnabled(id)) {

@@ -24,6 +24,7 @@
 
 #include <QMainWindow>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -59,7 +60,8 @@ public:
     // The evaluation of isFileName into this window, on the calling thread.
     void readFile();
 
-    // A menu command or the accelerator's; true when it was handled.
+    // A menu command or the accelerator's; true when it was handled. Dispatched through the
+    // table of commands.cpp, one handler a command.
     virtual bool command(int id);
 
     // The six column and title labels of the string table, into their members.
@@ -120,6 +122,11 @@ public:
     int bDetails = 0;
 
 private:
+    // The command handlers of the table in commands.cpp; each gives command's result.
+    using CommandHandler = bool (APhoneWindow::*)();
+    static const std::map<int, CommandHandler>& commandTable();
+    bool quit();
+
     void openStartupLog();
     void acceleratorCommand(int id);
     void addSeparator(int row);

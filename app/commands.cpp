@@ -1,0 +1,24 @@
+// The main window's commands: the menu's and the accelerator's, one handler a command.
+
+#include "phone_window.h"
+
+#include <QMetaObject>
+
+const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() {
+    static const std::map<int, CommandHandler> table = {
+        {idQuit, &APhoneWindow::quit},
+    };
+    return table;
+}
+
+bool APhoneWindow::command(int id) {
+    const auto& table = commandTable();
+    const auto handler = table.find(id);
+    return handler != table.end() && (this->*handler->second)();
+}
+
+bool APhoneWindow::quit() {
+    // Posted, as the window system's close message is: the menu is done before the window goes.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return true;
+}
