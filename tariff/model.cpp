@@ -18,14 +18,11 @@ SharedValue<int> bDollar;
 SharedText isHoliday[holidayEntries];
 SharedValue<unsigned> uHoliCnt;
 
-void* hwnHelp = nullptr;
-
 void initMainStatics() {
     isCurr = std::string();
     for (SharedText& entry : isHoliday) {
         entry = std::string();
     }
-    hwnHelp = nullptr;
 }
 
 void termMainStatics() {

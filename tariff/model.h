@@ -66,9 +66,6 @@ extern SharedValue<int> bDollar;      // not 0: provider charges are in dollars
 extern SharedText isHoliday[holidayEntries]; // "MM/DD/ Name"
 extern SharedValue<unsigned> uHoliCnt;       // index of the last valid entry, 0 to 11
 
-// Handle of the main window's help window, for the settings window's Help button.
-extern void* hwnHelp;
-
-// Gives the texts their empty start and clears the help handle; termMainStatics empties them.
+// Gives the texts their empty start; termMainStatics empties them.
 void initMainStatics();
 void termMainStatics();

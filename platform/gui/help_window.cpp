@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+HelpWindow* hwnHelp = nullptr;
+
 HelpWindow::HelpWindow(HelpFile file, const QString& title, QWidget* owner)
     : QWidget(owner, Qt::Window)
     , file_(std::move(file))

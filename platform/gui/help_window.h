@@ -11,6 +11,10 @@
 
 class QTextBrowser;
 
+class HelpWindow;
+// The main window's help window, for the settings window's Help button; null without one.
+extern HelpWindow* hwnHelp;
+
 class HelpWindow : public QWidget {
 public:
     HelpWindow(HelpFile file, const QString& title, QWidget* owner);

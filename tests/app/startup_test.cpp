@@ -1,5 +1,6 @@
 #include "box_answerer.h"
 #include "cp850.h"
+#include "help_window.h"
 #include "list_box.h"
 #include "log_lines.h"
 #include "menu_bar.h"
@@ -118,7 +119,7 @@ TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
         f3 = f3 || shortcut->key() == QKeySequence(Qt::Key_F3);
     }
     EXPECT_TRUE(f3) << "the accelerator of the module";
-    EXPECT_EQ(hwnHelp, static_cast<void*>(window->pHelpWindow));
+    EXPECT_EQ(hwnHelp, window->pHelpWindow);
 }
 
 struct MenuStateCase {

@@ -179,11 +179,9 @@ TEST_F(Defaults, HolidaysLeaveTheTwelfthEntry) {
 TEST_F(Defaults, StaticsStartEmpty) {
     isCurr = std::string("DM");
     isHoliday[3] = std::string("x");
-    hwnHelp = &uCall;
     initMainStatics();
     EXPECT_EQ(isCurr.get(), "");
     EXPECT_EQ(isHoliday[3].get(), "");
-    EXPECT_EQ(hwnHelp, nullptr);
 }
 
 } // namespace
