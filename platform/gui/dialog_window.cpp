@@ -63,6 +63,7 @@ QFont fontOf(const char* name, const QFont& frameFont) {
 
 QLabel* makeText(const ResControl& control, QWidget* parent) {
     auto* label = new QLabel(fromCp850(control.text), parent);
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(horizontalAlignment(control.style) |
                         (control.style & resVerticallyCentred ? Qt::AlignVCenter : Qt::AlignTop));
     label->setWordWrap(control.style & resWordBreak);
