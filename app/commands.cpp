@@ -7,6 +7,8 @@
 const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() {
     static const std::map<int, CommandHandler> table = {
         {idQuit, &APhoneWindow::quit},
+        {idHelpContents, &APhoneWindow::helpContents},
+        {idProgramDescription, &APhoneWindow::programDescription},
     };
     return table;
 }

@@ -14,8 +14,10 @@
 #include "menu_bar.h"
 #include "message_box.h"
 #include "read_file.h"
+#include "window_id.h"
 #include "worker_threads.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -56,6 +58,7 @@ APhoneWindow::APhoneWindow(unsigned long id)
     , link_(GuiLink::create()) {
     const ResourceLibrary& resources = application::userResourceLibrary();
     const int frameId = static_cast<int>(id);
+    setWindowId(this, frameId);
     setWindowTitle(fromCp850(getDLLStrings(frameId)));
     if (const ResIcon* icon = resources.icon(frameId)) {
         setWindowIcon(iconOf(*icon));
@@ -162,7 +165,14 @@ bool APhoneWindow::setupClient() {
 bool APhoneWindow::setupHelp() {
     pHelpWindow = new HelpWindow(HelpFile::open(getDLLStrings(idsHelpFile)),
                                  fromCp850(getDLLStrings(idsHelpTitle)), this);
+    pHelpWindow->setHelpTable(application::userResourceLibrary(), idHelpTable);
     hwnHelp = pHelpWindow;
+    pHelpWindow->associate(this, windowId(this));
+    // "Help on Topics" is the help's, not a command of this window.
+    connect(pMenuBar, &MenuBar::systemCommand, pHelpWindow, [this](int id) {
+        QWidget* active = QApplication::activeWindow();
+        pHelpWindow->systemCommand(active != nullptr ? active : this, id);
+    });
     return true;
 }
 

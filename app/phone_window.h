@@ -126,6 +126,8 @@ private:
     using CommandHandler = bool (APhoneWindow::*)();
     static const std::map<int, CommandHandler>& commandTable();
     bool quit();
+    bool helpContents();
+    bool programDescription();
 
     void openStartupLog();
     void acceleratorCommand(int id);
