@@ -6,6 +6,8 @@
 
 const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() {
     static const std::map<int, CommandHandler> table = {
+        {idOpen, &APhoneWindow::openFile},
+        {idNew, &APhoneWindow::newFile},
         {idQuit, &APhoneWindow::quit},
         {idHelpContents, &APhoneWindow::helpContents},
         {idProgramDescription, &APhoneWindow::programDescription},

@@ -10,6 +10,7 @@
 #include "help_window.h"
 #include "icon_image.h"
 #include "list_box.h"
+#include "log_access.h"
 #include "main_window_view.h"
 #include "menu_bar.h"
 #include "message_box.h"
@@ -24,9 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -193,12 +191,9 @@ void APhoneWindow::openStartupLog() {
         return;
     }
     isFileName = application::argument(cArg - 1);
-    // Without waiting: a pipe without a writer would hold the window up for good.
-    const int test = ::open(isFileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (test < 0) {
+    if (!canOpenLog(isFileName)) {
         return; // no message: the window is as after a start without a log
     }
-    ::close(test);
     pMenuBar->disableItem(idOpen);
     pMenuBar->disableItem(idNew);
     runReadThread();

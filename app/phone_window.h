@@ -64,6 +64,13 @@ public:
     // table of commands.cpp, one handler a command.
     virtual bool command(int id);
 
+    // Empties the window for another log: the main list, the totals line, the info text and
+    // the loaded flag. The menu stays as it is.
+    void clearList();
+    // The file dialog until a log that opens is chosen (its read is then started) or the user
+    // gives up. Always true.
+    virtual bool openFile();
+
     // The six column and title labels of the string table, into their members.
     void getStrings();
     // The text of a string id in the user resource library; an id the library does not hold
@@ -126,6 +133,7 @@ private:
     using CommandHandler = bool (APhoneWindow::*)();
     static const std::map<int, CommandHandler>& commandTable();
     bool quit();
+    bool newFile();
     bool helpContents();
     bool programDescription();
 

@@ -210,6 +210,7 @@ TEST_P(UnopenedStartupLog, IsIgnoredWithoutMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UnopenedStartupLog,
     testing::Values(UnopenedCase{"missing_file", {"/ENGLISH", "LOG13-96.CIS"}, "LOG13-96.CIS"},
+                    UnopenedCase{"directory", {"/ENGLISH", "."}, "."},
                     UnopenedCase{"option_alone", {"/ENGLISH"}, ""},
                     UnopenedCase{"option_twice", {"/e", "/en"}, "/e"}),
     [](const auto& info) { return info.param.name; });
