@@ -155,6 +155,10 @@ bool APhoneWindow::setupClient() {
     pListBox->setFont(listFont());
     pListBox->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(pListBox);
+    // The frame given the input focus passes it to its client, and the client to its one
+    // tab-stop control: Enter works on the list as soon as a log is read.
+    pClientCanvas->setFocusProxy(pListBox);
+    setFocusProxy(pClientCanvas);
     frameLayout_->addWidget(pClientCanvas, 2, 0);
     frameLayout_->setRowStretch(2, 1);
     return true;

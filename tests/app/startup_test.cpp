@@ -120,6 +120,7 @@ TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
     }
     EXPECT_TRUE(f3) << "the accelerator of the module";
     EXPECT_EQ(hwnHelp, window->pHelpWindow);
+    EXPECT_EQ(window->focusWidget(), window->pListBox) << "the frame's focus goes to its list";
 }
 
 struct MenuStateCase {
