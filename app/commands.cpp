@@ -6,8 +6,12 @@
 
 const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() {
     static const std::map<int, CommandHandler> table = {
+        {idOpen, &APhoneWindow::openFile},
+        {idNew, &APhoneWindow::newFile},
         {idCloseDetails, &APhoneWindow::closeDetailsCommand},
         {idQuit, &APhoneWindow::quit},
+        {idHelpContents, &APhoneWindow::helpContents},
+        {idProgramDescription, &APhoneWindow::programDescription},
         {idAbout, &APhoneWindow::showAbout},
     };
     return table;

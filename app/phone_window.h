@@ -81,6 +81,13 @@ public:
     // 0: the window is about to be closed by the window system; else destroys it. Gives 1.
     int closeDetails(int destroy);
 
+    // Empties the window for another log: the main list, the totals line, the info text and
+    // the loaded flag. The menu stays as it is.
+    void clearList();
+    // The file dialog until a log that opens is chosen (its read is then started) or the user
+    // gives up. Always true.
+    virtual bool openFile();
+
     // The six column and title labels of the string table, into their members.
     void getStrings();
     // The text of a string id in the user resource library; an id the library does not hold
@@ -147,6 +154,9 @@ private:
     static const std::map<int, CommandHandler>& commandTable();
     bool closeDetailsCommand();
     bool quit();
+    bool newFile();
+    bool helpContents();
+    bool programDescription();
 
     void openStartupLog();
     void addSeparator(int row);
