@@ -8,6 +8,7 @@ const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() 
     static const std::map<int, CommandHandler> table = {
         {idCloseDetails, &APhoneWindow::closeDetailsCommand},
         {idQuit, &APhoneWindow::quit},
+        {idAbout, &APhoneWindow::showAbout},
     };
     return table;
 }

@@ -78,6 +78,8 @@ public:
     void setupDetails(std::string line);
     // 0: the window is about to be closed by the window system; else destroys it. Gives 1.
     int closeDetails(int destroy);
+    // A further modeless About box; true (about_window.cpp).
+    bool showAbout();
 
     // The six column and title labels of the string table, into their members.
     void getStrings();
