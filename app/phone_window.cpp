@@ -17,6 +17,7 @@
 #include "read_file.h"
 #include "worker_threads.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -50,6 +51,26 @@ QFrame* separatorLine(QFrame::Shape shape) {
     line->setLineWidth(1);
     return line;
 }
+
+// Keeps a menu bar's corner widget as high as the bar, from its top: the bar itself gives it only
+// the height it asks for.
+class FullHeightCorner : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            auto* corner = static_cast<QWidget*>(watched);
+            const QWidget* bar = corner->parentWidget();
+            const QRect full(bar->width() - corner->width(), 0, corner->width(), bar->height());
+            if (corner->geometry() != full) {
+                corner->setGeometry(full);
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -159,6 +180,8 @@ bool APhoneWindow::setupClient() {
     pListBox->setFocusPolicy(Qt::StrongFocus);
     connect(pListBox, &ListBox::entered, this, [this] { enter(idMainList); });
     layout->addWidget(pListBox);
+    // The totals line's columns stand under those of the day lines.
+    pStatusText->setContentsMargins(pListBox->textIndent(), 0, 0, 0);
     frameLayout_->addWidget(pClientCanvas, 2, 0);
     frameLayout_->setRowStretch(2, 1);
     return true;
@@ -180,6 +203,7 @@ void APhoneWindow::addSeparator(int row) {
 void APhoneWindow::placeCallTypeLabel() {
     if (pMenuBar != nullptr && callTypeExtension_ != nullptr) {
         pMenuBar->setCornerWidget(callTypeExtension_, Qt::TopRightCorner);
+        callTypeExtension_->installEventFilter(new FullHeightCorner(callTypeExtension_));
     }
 }
 
