@@ -3,6 +3,7 @@
 #include "accelerators.h"
 #include "application.h"
 #include "cp850.h"
+#include "day_line.h"
 #include "gui_link.h"
 #include "help_window.h"
 #include "list_box.h"
@@ -10,7 +11,6 @@
 #include "menu_bar.h"
 #include "phone_window.h"
 #include "resources.h"
-#include "text.h"
 #include "worker_threads.h"
 
 #include <QCloseEvent>
@@ -130,7 +130,7 @@ void ADetailsFn::run() {
 }
 
 void APhoneWindow::setupDetails(std::string line) {
-    isDetTitle = isDetails + text::subString(line, 1, 10);
+    isDetTitle = isDetails + DayLineColumns::label.in(line);
     hwnDetails = new DetailsFrame(fromCp850(isDetTitle), *this);
     pDetailBox = hwnDetails->list();
     bDetails = 1;

@@ -66,8 +66,6 @@ public:
     // A menu command or the accelerator's; true when it was handled. Dispatched through the
     // table of commands.cpp, one handler a command.
     virtual bool command(int id);
-    // A further modeless About box; true (about_window.cpp).
-    bool showAbout();
     // A key of the accelerator table: its command, unless its menu item is disabled.
     void acceleratorCommand(int id);
     // A close request (scClose) of the main window or of the details window `window`: closes
@@ -87,6 +85,8 @@ public:
     // The file dialog until a log that opens is chosen (its read is then started) or the user
     // gives up. Always true.
     virtual bool openFile();
+    // A further modeless About box; true (about_window.cpp).
+    bool showAbout();
 
     // The six column and title labels of the string table, into their members.
     void getStrings();
