@@ -6,6 +6,8 @@
 
 const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() {
     static const std::map<int, CommandHandler> table = {
+        {idPrint, &APhoneWindow::PrintAll},
+        {idPrintDetails, &APhoneWindow::PrintDet},
         {idQuit, &APhoneWindow::quit},
     };
     return table;

@@ -14,6 +14,7 @@
 #include "menu_bar.h"
 #include "message_box.h"
 #include "read_file.h"
+#include "spooler.h"
 #include "worker_threads.h"
 
 #include <QFontDatabase>
