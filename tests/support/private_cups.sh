@@ -9,7 +9,7 @@
 #   private_cups.sh stop DIR    stop the scheduler started in DIR (waits at most 20 s)
 #
 # Clients reach it with CUPS_SERVER=DIR/cups.sock. cupsd refuses to run jobs as root, so jobs
-# run as lp: DIR and capture/ are opened to it.
+# run as lp: DIR and capture/ are opened to it, and DIR's parents must let it pass.
 set -uo pipefail
 
 action=${1:-}
@@ -83,6 +83,7 @@ StateDir $dir/state
 AccessLog $dir/log/access_log
 ErrorLog $dir/log/error_log
 PageLog $dir/log/page_log
+Printcap $dir/printcap
 EOF
     cat >"$root/cupsd.conf" <<EOF
 LogLevel info
@@ -91,7 +92,6 @@ Browsing No
 WebInterface No
 DefaultAuthType None
 MaxJobs 0
-Printcap $dir/printcap
 PreserveJobHistory No
 <Location />
   Order allow,deny
