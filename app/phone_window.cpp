@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "cp850.h"
 #include "defaults.h"
+#include "details_window.h"
 #include "gui_link.h"
 #include "help_window.h"
 #include "icon_image.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -82,13 +84,15 @@ APhoneWindow::APhoneWindow(unsigned long id)
 
     resize(536, 300);
     openStartupLog();
-    setFocus();
+    // The keyboard reaches the list from the start: Up, Down and Enter need no click first.
+    pListBox->setFocus();
     show();
 }
 
 APhoneWindow::~APhoneWindow() {
     // First of all: a read still running must not reach the controls that go now.
     link_->revoke();
+    delete hwnDetails; // its thread's link goes with it
     if (hwnHelp == pHelpWindow) {
         hwnHelp = nullptr;
     }
@@ -154,6 +158,7 @@ bool APhoneWindow::setupClient() {
     pListBox = new ListBox(pClientCanvas);
     pListBox->setFont(listFont());
     pListBox->setFocusPolicy(Qt::StrongFocus);
+    connect(pListBox, &ListBox::entered, this, [this] { enter(idMainList); });
     layout->addWidget(pListBox);
     frameLayout_->addWidget(pClientCanvas, 2, 0);
     frameLayout_->setRowStretch(2, 1);
@@ -189,10 +194,21 @@ void APhoneWindow::openStartupLog() {
     if (test < 0) {
         return; // no message: the window is as after a start without a log
     }
+    // A directory opens here but is no file to read, as it was not on the original system.
+    struct stat status {};
+    const bool directory = ::fstat(test, &status) == 0 && S_ISDIR(status.st_mode);
     ::close(test);
+    if (directory) {
+        return;
+    }
     pMenuBar->disableItem(idOpen);
     pMenuBar->disableItem(idNew);
     runReadThread();
+}
+
+void APhoneWindow::closeEvent(QCloseEvent* event) {
+    systemCommand(scClose, this);
+    QMainWindow::closeEvent(event);
 }
 
 void APhoneWindow::runReadThread() {

@@ -16,6 +16,8 @@
 //   printing   PrintAll and PrintDet (printing.cpp) send the lists to the spooler on the GUI
 //              thread, taking the lines the lists hold at that moment.
 //
+// A day chosen in the main list opens the details window (details_window.h).
+//
 // The profile operations and the defaults are members as well; they delegate to tariff/, with
 // this window as their ProfileUi.
 
@@ -30,6 +32,7 @@
 #include <memory>
 #include <string>
 
+class DetailsFrame;
 class GuiLink;
 class HelpWindow;
 class ListBox;
@@ -66,6 +69,20 @@ public:
     // A menu command or the accelerator's; true when it was handled. Dispatched through the
     // table of commands.cpp, one handler a command.
     virtual bool command(int id);
+    // A further modeless About box; true (about_window.cpp).
+    bool showAbout();
+    // A key of the accelerator table: its command, unless its menu item is disabled.
+    void acceleratorCommand(int id);
+    // A close request (scClose) of the main window or of the details window `window`: closes
+    // the details window first. False: the window's own close follows.
+    bool systemCommand(int command, const QWidget* window);
+    // Enter or a double click in the list of that id; only the main list's, once loaded, count.
+    bool enter(int listId);
+
+    // The details window of a day line, filled by its own details thread.
+    void setupDetails(std::string line);
+    // 0: the window is about to be closed by the window system; else destroys it. Gives 1.
+    int closeDetails(int destroy);
 
     // The six column and title labels of the string table, into their members.
     void getStrings();
@@ -124,7 +141,7 @@ public:
     ListBox* pListBox = nullptr;
     ListBox* pDetailBox = nullptr; // the details window's list while one is open
     HelpWindow* pHelpWindow = nullptr;
-    QWidget* hwnDetails = nullptr;
+    DetailsFrame* hwnDetails = nullptr; // the details frame while one is open
     // The working band table of the read started last, shared with its thread.
     std::shared_ptr<WorkTable> uTiWork;
     std::string isCalls;
@@ -140,14 +157,17 @@ public:
     std::string achDefPrnName;                  // the default printer of the last printout
     std::unique_ptr<PrinterContext> hdcPrinter; // open only within PrintAll or PrintDet
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // The command handlers of the table in commands.cpp; each gives command's result.
     using CommandHandler = bool (APhoneWindow::*)();
     static const std::map<int, CommandHandler>& commandTable();
+    bool closeDetailsCommand();
     bool quit();
 
     void openStartupLog();
-    void acceleratorCommand(int id);
     void addSeparator(int row);
     void placeCallTypeLabel();
 
