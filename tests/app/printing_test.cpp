@@ -273,6 +273,22 @@ TEST_F(PrintingThroughCups, TheDetailsArriveByteForByte) {
     EXPECT_EQ(scheduler->titles(), std::vector<std::string>{"Trelvixes"});
 }
 
+TEST_F(PrintingThroughCups, TheDetailsWindowsListArrivesByteForByte) {
+    startLoaded(goldenLog);
+    window->pListBox->select(0);
+    ASSERT_TRUE(window->enter(idMainList));
+    // "Print Details" is enabled once the listing is complete.
+    ASSERT_TRUE(waitUntil([&] { return window->pMenuBar->isItemEnabled(idPrintDetails); }));
+    BoxAnswerer answerer("OK");
+    EXPECT_TRUE(window->command(idPrintDetails));
+    EXPECT_EQ(answerer.seen().text, "Ouput spooled to the Printer above");
+    ASSERT_TRUE(scheduler->waitForJobs(1));
+    const std::vector<std::string> lines =
+        fileLines(TRELVIX_SOURCE_DIR "/tests/golden/LOG03-96.details-0.out");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(scheduler->printout(), detailsPrintout("Details 03/01/1996", lines));
+}
+
 struct UnreachableCase {
     const char* name;
     const char* command; // run against the scheduler first; empty: none
