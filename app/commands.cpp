@@ -8,6 +8,8 @@ const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() 
     static const std::map<int, CommandHandler> table = {
         {idOpen, &APhoneWindow::openFile},
         {idNew, &APhoneWindow::newFile},
+        {idPrint, &APhoneWindow::PrintAll},
+        {idPrintDetails, &APhoneWindow::PrintDet},
         {idCloseDetails, &APhoneWindow::closeDetailsCommand},
         {idQuit, &APhoneWindow::quit},
         {idHelpContents, &APhoneWindow::helpContents},

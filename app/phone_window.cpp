@@ -17,6 +17,7 @@
 #include "message_box.h"
 #include "read_file.h"
 #include "window_id.h"
+#include "spooler.h"
 #include "worker_threads.h"
 
 #include <QApplication>

@@ -13,6 +13,8 @@
 //   window     MainWindowView carries each of those to the GUI thread through this window's
 //              GuiLink, in order, each done when it returns. The destructor revokes the link:
 //              a read still running then writes nothing more and is never waited for.
+//   printing   PrintAll and PrintDet (printing.cpp) send the lists to the spooler on the GUI
+//              thread, taking the lines the lists hold at that moment.
 //
 // A day chosen in the main list opens the details window (details_window.h).
 //
@@ -35,6 +37,7 @@ class GuiLink;
 class HelpWindow;
 class ListBox;
 class MenuBar;
+class PrinterContext;
 class QGridLayout;
 class QLabel;
 
@@ -117,6 +120,20 @@ public:
     int readProfile(int type);
     int updateProfile(int type);
 
+    // Printing, in printing.cpp. The two commands give true, printed or not: without a printer
+    // nothing happens at all.
+    bool PrintAll();
+    bool PrintDet();
+    // 1 when hdcPrinter is open on the default printer, else 0.
+    int OpenDefaultPrinterDC();
+    bool startDoc();
+    // Ends and closes the printout, then says what became of it.
+    void endDoc();
+    void readAllItems();
+    void readAllDItems();
+    void printHeader(int id);
+    bool printItem(const std::string& line);
+
     // The day and totals lines, delegated to evaluation/.
     std::string makeOutString(sValues* values) const;
     std::string adjustFileName(const std::string& path) const;
@@ -144,6 +161,8 @@ public:
     int bLoaded = 0;
     std::string isFileName;
     int bDetails = 0;
+    std::string achDefPrnName;                  // the default printer of the last printout
+    std::unique_ptr<PrinterContext> hdcPrinter; // open only within PrintAll or PrintDet
 
 protected:
     void closeEvent(QCloseEvent* event) override;
