@@ -7,6 +7,7 @@
 const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() {
     static const std::map<int, CommandHandler> table = {
         {idQuit, &APhoneWindow::quit},
+        {idAbout, &APhoneWindow::showAbout},
     };
     return table;
 }
