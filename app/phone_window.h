@@ -66,6 +66,11 @@ public:
     // A further modeless About box; true (about_window.cpp).
     bool showAbout();
 
+    // A further settings window, whichever are open already; true.
+    bool openSettings();
+    // Back to the window without a log: main list, totals line and info text cleared, not loaded.
+    void clearList();
+
     // The six column and title labels of the string table, into their members.
     void getStrings();
     // The text of a string id in the user resource library; an id the library does not hold
@@ -128,6 +133,8 @@ private:
     using CommandHandler = bool (APhoneWindow::*)();
     static const std::map<int, CommandHandler>& commandTable();
     bool quit();
+    bool settings();
+    bool settingsChanged();
 
     void openStartupLog();
     void acceleratorCommand(int id);

@@ -2,8 +2,6 @@
 
 #include "text.h"
 
-#include <algorithm>
-
 HolidayAdd checkHolidayAdd(unsigned items, const std::string& entry) {
     if (items >= maxHolidayItems) {
         return HolidayAdd::tooMany;
@@ -13,9 +11,4 @@ HolidayAdd checkHolidayAdd(unsigned items, const std::string& entry) {
         return HolidayAdd::added;
     }
     return HolidayAdd::wrongFormat;
-}
-
-std::size_t sortedPosition(const std::vector<std::string>& list, const std::string& entry) {
-    return static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), entry) -
-                                    list.begin());
 }

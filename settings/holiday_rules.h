@@ -3,7 +3,6 @@
 // only its two slashes are required, so that a name alone may follow them, or nothing.
 
 #include <string>
-#include <vector>
 
 // The most entries the list takes: the size of the tariff model's holiday list.
 constexpr unsigned maxHolidayItems = 12;
@@ -16,7 +15,3 @@ enum class HolidayAdd {
 
 // Whether `entry` may join a list of `items` entries; the count is tested first.
 HolidayAdd checkHolidayAdd(unsigned items, const std::string& entry);
-
-// Where `entry` goes in a list kept in ascending order of its texts: after the entries that
-// are not greater, so that the same text twice keeps the order of adding.
-std::size_t sortedPosition(const std::vector<std::string>& list, const std::string& entry);

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 QString fromCp850(std::string_view bytes);
+// What the user typed, for the program's texts; a character the code page lacks becomes "?".
+std::string toCp850(const QString& text);

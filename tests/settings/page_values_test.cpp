@@ -165,14 +165,4 @@ INSTANTIATE_TEST_SUITE_P(
                     AddCase{"full_before_wrong", 12, "x", HolidayAdd::tooMany}),
     [](const auto& info) { return info.param.name; });
 
-TEST(HolidayList, TakesANewEntryAtItsPlaceInAscendingOrder) {
-    const std::vector<std::string> list = {"01/01/ Neujahr", "05/01/ Maifeiertag",
-                                           "12/24/ Heiligabend"};
-    EXPECT_EQ(sortedPosition(list, "10/03/ Tag der Einheit"), 2u);
-    EXPECT_EQ(sortedPosition(list, "01/01/ Neujahr"), 1u); // the same text after the first
-    EXPECT_EQ(sortedPosition(list, "00/00/"), 0u);
-    EXPECT_EQ(sortedPosition(list, "12/31/ Silvester"), 3u);
-    EXPECT_EQ(sortedPosition({}, "01/01/"), 0u);
-}
-
 } // namespace
