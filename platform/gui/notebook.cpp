@@ -12,6 +12,7 @@
 #include <QStylePainter>
 #include <QTabBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 // The tab bar of a notebook: one tab a page, the page's handle as the tab's data. It keeps the
 // bar's keyboard, mouse and accessibility, and draws the texts level rather than turned, major
@@ -24,6 +25,8 @@ public:
         setDrawBase(false);
         setExpanding(false);
         setElideMode(Qt::ElideRight);
+        // Every tab stays in sight: a notebook's tabs are never scrolled away.
+        setUsesScrollButtons(false);
     }
 
     bool isMajor(int index) const { return tabData(index).toList().value(1).toBool(); }
@@ -88,7 +91,11 @@ Notebook::Notebook(QWidget* parent)
     layout->setSpacing(0);
     stack_->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(stack_, 0, 0);
-    layout->addWidget(tabBar_, 0, 1, Qt::AlignTop);
+    auto* tabColumn = new QVBoxLayout;
+    tabColumn->setContentsMargins(0, 0, 0, 0);
+    tabColumn->addWidget(tabBar_);
+    tabColumn->addStretch(1);
+    layout->addLayout(tabColumn, 0, 1);
 
     statusLine_->setTextFormat(Qt::PlainText);
     statusLine_->setAlignment(Qt::AlignCenter);
@@ -145,6 +152,8 @@ PageHandle Notebook::addPage(int index, const PageSettings& settings, QWidget* w
     const int at = tabBar_->insertTab(index, settings.tabText);
     tabBar_->setTabData(at, QVariantList{QVariant::fromValue<qulonglong>(handle), major});
     tabBar_->setAccessibleTabName(at, settings.tabText);
+    // The bar laid the new tab out before it knew its kind.
+    tabBar_->relayout();
     if (top_ == 0) {
         tabBar_->setCurrentIndex(at);
         tabChanged(at);

@@ -69,6 +69,12 @@ TEST_F(NotebookTest, TabsStandOnTheRightEdgeInTheirSizes) {
     const QPoint tabs = notebook.tabBar()->mapTo(&notebook, QPoint(0, 0));
     EXPECT_GE(tabs.x(), firstWindow.mapTo(&notebook, QPoint(firstWindow.width(), 0)).x());
 
+    // All in sight, none scrolled away.
+    EXPECT_TRUE(notebook.tabBar()->rect().contains(notebook.tabRect(last)))
+        << notebook.tabBar()->width() << "x" << notebook.tabBar()->height() << " "
+        << notebook.tabRect(last).y() << "+" << notebook.tabRect(last).height();
+    EXPECT_EQ(notebook.tabBar()->childAt(notebook.tabRect(last).center()), nullptr);
+
     notebook.setMajorTabSize({90, 34});
     notebook.setMinorTabSize({90, 22});
     EXPECT_EQ(notebook.tabRect(first).size(), QSize(90, 34));
