@@ -91,6 +91,9 @@ public:
     // A further modeless About box; true (about_window.cpp).
     bool showAbout();
 
+    // A further settings window, whichever are open already; true.
+    bool openSettings();
+
     // The six column and title labels of the string table, into their members.
     void getStrings();
     // The text of a string id in the user resource library; an id the library does not hold
@@ -176,6 +179,8 @@ private:
     bool newFile();
     bool helpContents();
     bool programDescription();
+    bool settings();
+    bool settingsChanged();
 
     void openStartupLog();
     void addSeparator(int row);
