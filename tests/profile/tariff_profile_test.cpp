@@ -530,7 +530,7 @@ TEST_F(TariffProfile, AProfileThatCannotBeWrittenGivesOneBoxForEachOperation) {
                 ElementsAre(wrongProfileBox, beep, retryBox, beep, retryBox, beep, retryBox, beep,
                             retryBox, beep, retryBox, beep, retryBox, beep, retryBox));
     for (const std::string& text : window.errorTexts) {
-        EXPECT_EQ(text, "TRELX.INI cannot be read: it is not a file");
+        EXPECT_EQ(text, "TRELX.INI cannot be read: it is a directory, not a file");
     }
     expectFirstStartModel();
 }
