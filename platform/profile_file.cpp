@@ -37,7 +37,7 @@ constexpr std::size_t largestProfile = std::size_t{1} << 20;
 // How long a write waits for another program's write to end. The wait begins again whenever
 // the profile is replaced, so a busy writer is waited for; one that holds the lock and saves
 // nothing for this long is taken to be stuck.
-constexpr std::chrono::milliseconds lockPatience{3000};
+constexpr std::chrono::milliseconds lockPatience{5000};
 
 struct Key {
     std::string name;
@@ -380,7 +380,7 @@ std::string linkTarget(const std::string& fileName) {
         }
         target.resize(static_cast<std::size_t>(length));
         const std::size_t slash = path.rfind('/');
-        if (target.front() != '/' && slash != std::string::npos) {
+        if (!target.empty() && target.front() != '/' && slash != std::string::npos) {
             target = path.substr(0, slash + 1) + target;
         }
         path = target;
