@@ -12,7 +12,8 @@
 //
 // Only a regular file of at most 1 MB is a profile. One that breaks the layout (an offset or
 // length outside the file, parts that overlap, a loop, a missing terminator) is not a profile:
-// it fails to open and is never overwritten. Neither is a file the user may not write.
+// it fails to open and is never overwritten. A file that the user may not write, or one in a
+// directory the user may not write, is read but never replaced: a write fails recoverably.
 
 #include <stdexcept>
 #include <string>
