@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -157,12 +158,23 @@ long childPeakKiB(const char* self, const std::string& path) {
 int main(int argc, char** argv) {
     SilentBeeper beeper;
     setBeeper(&beeper);
-    if (argc == 3 && std::strcmp(argv[1], "--evaluate-once") == 0) {
-        setUpTariff(ctLongDist);
+    // One run alone, for the memory figure and for counting a run's instructions or cycles
+    // (perf stat, callgrind) when the machine is too busy for steady times.
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--evaluate-once") == 0) {
+        setUpTariff(argc == 4 ? static_cast<unsigned>(std::atoi(argv[3])) : ctLongDist);
         BandTable uTiWork;
         NullView view;
         readFile(argv[2], labels, uTiWork, view);
         return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--read-once") == 0) {
+        LogReader reader(argv[2]);
+        std::string_view line;
+        std::size_t characters = 0;
+        while (reader.getline(line)) {
+            characters += line.size();
+        }
+        return characters == 0 ? 1 : 0;
     }
 
     const Logs logs;
@@ -183,9 +195,10 @@ int main(int argc, char** argv) {
 
     reporter.printRatio("evaluation of 1,000,000 records (target at most 2.0)", "evaluation",
                         "bare_read");
-    reporter.printRatio("the same with the provider charges", "evaluation_provider", "bare_read");
-    reporter.printRatio("1,000,000 records among their sessions and events", "evaluation_sessions",
-                        "bare_read_sessions");
+    reporter.printRatio("the same with the provider charges (target at most 3.0)",
+                        "evaluation_provider", "bare_read");
+    reporter.printRatio("1,000,000 records among their sessions and events (target at most 1.5)",
+                        "evaluation_sessions", "bare_read_sessions");
     const long large = childPeakKiB(argv[0], logs.records);
     const long small = childPeakKiB(argv[0], logs.small);
     if (large >= 0 && small >= 0) {

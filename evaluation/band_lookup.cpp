@@ -1,7 +1,6 @@
 #include "band_lookup.h"
 
-#include "provider_charges.h"
-#include "telephone_units.h"
+#include "band_rules.h"
 
 BandLookup::BandLookup(const BandTable& uTiWork)
     : table_(uTiWork) {

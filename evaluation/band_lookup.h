@@ -2,7 +2,7 @@
 // The working band table as one run reads it. uTiWork is copied when a run starts and does not
 // change while the run reads it, so the band of every hour of a day, the primary hours of the
 // data network and the provider, and the unit length of every band are looked up once, by the
-// same functions that would look them up at every record.
+// rules of band_rules.h that would otherwise look them up at every record.
 
 #include "model.h"
 

@@ -81,10 +81,8 @@ std::string outString(const sValues& values, const ColumnLabels& labels,
     return line;
 }
 
-std::string makeOutString(sValues* values, const ColumnLabels& labels) {
-    const CurrencyText currency(isCurr.get());
-    includeDatex(*values, uCall);
-    return outString(*values, labels, currency);
+std::string makeOutString(const sValues* values, const ColumnLabels& labels) {
+    return outString(*values, labels, CurrencyText(isCurr.get()));
 }
 
 std::string adjustFileName(std::string_view path) {

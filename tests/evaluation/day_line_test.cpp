@@ -128,19 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"largest_float", {0, 0, 0, 3.4028235e38f, 0}, "DM", inCharge, "440.00 DM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The provider charges join the charge once, where the record is summed; formatting only reads.
 TEST_F(DayLine, ProviderChargesJoinTheChargeColumn) {
-    uCall = ctProvider;
     sValues values{10, 600, 1, 1.20f, 0.75f};
+    includeDatex(values, ctProvider);
+    EXPECT_EQ(values.fCharge, 1.20f + 0.75f);
+    EXPECT_EQ(charge(makeOutString(&values, labels)), "  1.95 DM");
     EXPECT_EQ(charge(makeOutString(&values, labels)), "  1.95 DM");
     EXPECT_EQ(values.fCharge, 1.20f + 0.75f);
-    makeOutString(&values, labels); // formatting twice adds the provider charges twice
-    EXPECT_EQ(values.fCharge, 1.20f + 0.75f + 0.75f);
 }
 
 TEST_F(DayLine, OtherCallTypesLeaveTheRecord) {
     for (unsigned call : {ctLongDist, ctRegion1, ctRegion2, ctLocal}) {
-        uCall = call;
         sValues values{10, 600, 1, 1.20f, 0.75f};
+        includeDatex(values, call);
         EXPECT_EQ(charge(makeOutString(&values, labels)), "  1.20 DM");
         EXPECT_EQ(values.fCharge, 1.20f);
     }

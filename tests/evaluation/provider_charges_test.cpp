@@ -1,3 +1,4 @@
+#include "band_rules.h"
 #include "log_lines.h"
 #include "provider_charges.h"
 #include "tariff_fixture.h"
