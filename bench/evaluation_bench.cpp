@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     // One run alone, for the memory figure and for counting a run's instructions or cycles
     // (perf stat, callgrind) when the machine is too busy for steady times.
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--evaluate-once") == 0) {
-        setUpTariff(argc == 4 ? static_cast<unsigned>(std::atoi(argv[3])) : ctLongDist);
+        setUpTariff(argc == 4 ? static_cast<unsigned>(std::atoi(argv[3])) : unsigned{ctLongDist});
         BandTable uTiWork;
         NullView view;
         readFile(argv[2], labels, uTiWork, view);
