@@ -33,12 +33,9 @@ void HolidayList::take(int entry) {
 }
 
 unsigned HolidayList::generation() {
-    // Every entry's generation only grows, so their sum moves on with any replacement.
-    unsigned sum = 0;
-    for (const SharedText& entry : isHoliday) {
-        sum += entry.generation();
-    }
-    return sum;
+    // It moves with the other texts of the model too; a change of the currency only makes the
+    // next test look at the entries again.
+    return SharedText::anyGeneration();
 }
 
 bool HolidayList::holds(std::string_view date, unsigned last) {

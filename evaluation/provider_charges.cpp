@@ -5,6 +5,8 @@
 #include "connection_record.h"
 #include "day_check.h"
 
+#include <cstring>
+
 namespace {
 
 // Seconds before and after the boundary of the primary hours that a connection passes; the
@@ -71,11 +73,24 @@ float convert$(char which) {
     return static_cast<float>(static_cast<double>(price) * rate / 60.0);
 }
 
-float DatexAdd(const ConnectionRecord& record, DayType day, const BandLookup& bands) {
-    const float cP = convert$('p');
-    const auto dP = static_cast<float>(uDGebP.load());
-    const float cS = convert$('s');
-    const auto dS = static_cast<float>(uDGebS.load());
+const ProviderPrices::Prices& ProviderPrices::current() {
+    const unsigned now[numbers] = {uCGeb$P, uCGebCP, uCGeb$S,
+                                   uCGebCS, uCCur$,  uCCurC,
+                                   uDGebP,  uDGebS,  bDollar.load() != 0 ? 1u : 0u};
+    if (!known_ || std::memcmp(now, taken_, sizeof now) != 0) {
+        // Two reads of a number changed in between only make the prices be worked out again at
+        // the next call.
+        prices_ = {convert$('p'), static_cast<float>(uDGebP.load()), convert$('s'),
+                   static_cast<float>(uDGebS.load())};
+        std::memcpy(taken_, now, sizeof now);
+        known_ = true;
+    }
+    return prices_;
+}
+
+float DatexAdd(const ConnectionRecord& record, DayType day, const BandLookup& bands,
+               ProviderPrices& prices) {
+    const auto [cP, dP, cS, dS] = prices.current();
 
     // Saturdays, Sundays and holidays have no primary hours.
     int dStart = 1, cStart = 1, dEnd = 1, cEnd = 1;
@@ -97,6 +112,7 @@ float DatexAdd(const ConnectionRecord& record, DayType day, const BandLookup& ba
 float DatexAdd(std::string_view record, const BandTable& uTiWork) {
     const BandLookup bands(uTiWork);
     DayCheck days;
+    ProviderPrices prices;
     const ConnectionRecord fields = readConnectionRecord(record);
-    return DatexAdd(fields, days.type(fields.dateText()), bands);
+    return DatexAdd(fields, days.type(fields.dateText()), bands, prices);
 }

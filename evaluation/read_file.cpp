@@ -61,6 +61,7 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
     const auto unitPrice = static_cast<float>(uURate / 100.0);
     const BandLookup bands(uTiWork);
     DayCheck days;
+    ProviderPrices prices;
     CachedText currency(isCurr);
     CurrencyText currencyNow;
 
@@ -93,7 +94,7 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
             // From the day's units at every record, never a sum of rounded record charges.
             values.fCharge = static_cast<float>(static_cast<double>(values.nUnits) * unitPrice);
             if (uCall == ctProvider) {
-                values.fDatex = values.fDatex + DatexAdd(record, dayType, bands);
+                values.fDatex = values.fDatex + DatexAdd(record, dayType, bands, prices);
             }
             // The provider charges join the charge as the call type stands now, and the day line
             // takes the currency as it stands now. Its text is made when the day ends, from the

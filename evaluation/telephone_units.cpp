@@ -65,7 +65,8 @@ double remainderOf(int seconds, float length, double quotient) {
 // stays the float it is and the remainder is formed in double: 202 s at 20.1 s leave just under
 // one second, because 20.1 in single precision lies just above 20.1.
 int startedUnit(int seconds, float length, double quotient) {
-    return std::trunc(remainderOf(seconds, length, quotient)) != 0 ? 1 : 0;
+    // The remainder, truncated toward zero, is not 0 exactly when it reaches a whole second.
+    return std::fabs(remainderOf(seconds, length, quotient)) >= 1.0 ? 1 : 0;
 }
 
 // A part in a band whose unit length is 0 cannot be divided into units; it costs the one unit
