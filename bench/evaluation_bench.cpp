@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,24 +118,29 @@ void evaluation(benchmark::State& state, const std::string& path, unsigned call)
     }
 }
 
-// Keeps the median of each benchmark's repetitions, to compare them once all have run.
+// Keeps the median and the fastest of each benchmark's repetitions, to compare them once all
+// have run. On a machine shared with other work the fastest runs are the quiet ones.
 class KeepingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.aggregate_name == "median") {
                 medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            } else if (run.aggregate_name == "fastest") {
+                fastest[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatio(const char* what, const std::string& measured, const std::string& bare) const {
         if (medians.count(measured) != 0 && medians.count(bare) != 0) {
-            std::printf("%s: %.2f times the bare read\n", what,
-                        medians.at(measured) / medians.at(bare));
+            std::printf("%s: %.2f times the bare read (fastest runs: %.2f)\n", what,
+                        medians.at(measured) / medians.at(bare),
+                        fastest.at(measured) / fastest.at(bare));
         }
     }
     std::map<std::string, double> medians;
+    std::map<std::string, double> fastest;
 };
 
 // Peak resident memory of a child process that evaluates `path` once, in KiB.
@@ -181,7 +187,11 @@ int main(int argc, char** argv) {
     const auto add = [](const char* name, auto&&... arguments) {
         benchmark::RegisterBenchmark(name, arguments...)
             ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
+            ->Repetitions(9)
+            ->ComputeStatistics("fastest",
+                                [](const std::vector<double>& times) {
+                                    return *std::min_element(times.begin(), times.end());
+                                })
             ->ReportAggregatesOnly(true);
     };
     add("bare_read", bareRead, logs.records);

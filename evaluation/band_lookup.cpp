@@ -15,19 +15,14 @@ BandLookup::BandLookup(const BandTable& uTiWork)
     }
 }
 
-// Hours of 24 and more come only from damaged records; a table from a profile written elsewhere
-// may still put them in a band, so they are looked up as they come.
-int BandLookup::weekdayBand(unsigned hour) const {
-    return hour < hours ? weekday_[hour] : checkStartEnd(table_, hour);
+int BandLookup::weekdayBandPastTheDay(unsigned hour) const {
+    return checkStartEnd(table_, hour);
 }
 
-int BandLookup::weekendBand(unsigned hour) const {
-    return hour < hours ? weekend_[hour] : checkStartEndW(table_, hour);
+int BandLookup::weekendBandPastTheDay(unsigned hour) const {
+    return checkStartEndW(table_, hour);
 }
 
-int BandLookup::outsidePrimary(int band, unsigned hour) const {
-    if (hour >= hours) {
-        return checkDxStartEnd(table_, band, hour);
-    }
-    return band == band::DP ? outsideDP_[hour] : outsideCP_[hour];
+int BandLookup::outsidePrimaryPastTheDay(int band, unsigned hour) const {
+    return checkDxStartEnd(table_, band, hour);
 }

@@ -10,11 +10,22 @@ class BandLookup {
 public:
     explicit BandLookup(const BandTable& uTiWork);
 
-    // checkStartEnd and checkStartEndW.
-    int weekdayBand(unsigned hour) const;
-    int weekendBand(unsigned hour) const;
+    // checkStartEnd and checkStartEndW. Hours of 24 and more come only from damaged records; a
+    // table from a profile written elsewhere may still put them in a band, so they are looked
+    // up as they come.
+    int weekdayBand(unsigned hour) const {
+        return hour < hours ? weekday_[hour] : weekdayBandPastTheDay(hour);
+    }
+    int weekendBand(unsigned hour) const {
+        return hour < hours ? weekend_[hour] : weekendBandPastTheDay(hour);
+    }
     // checkDxStartEnd of band DP or CP.
-    int outsidePrimary(int band, unsigned hour) const;
+    int outsidePrimary(int band, unsigned hour) const {
+        if (hour >= hours) {
+            return outsidePrimaryPastTheDay(band, hour);
+        }
+        return band == band::DP ? outsideDP_[hour] : outsideCP_[hour];
+    }
     // getFloatDur.
     float length(int band) const { return lengths_[band]; }
 
@@ -22,6 +33,10 @@ public:
 
 private:
     static constexpr unsigned hours = 24;
+
+    int weekdayBandPastTheDay(unsigned hour) const;
+    int weekendBandPastTheDay(unsigned hour) const;
+    int outsidePrimaryPastTheDay(int band, unsigned hour) const;
 
     const BandTable& table_;
     signed char weekday_[hours];

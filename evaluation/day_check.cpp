@@ -65,28 +65,28 @@ int weekday(std::string_view date) {
 
 DayType DayCheck::type(std::string_view date) {
     // The weekday follows from characters 1-10 alone.
-    char key[dateWidth];
-    if (date.size() >= sizeof key) {
-        std::memcpy(key, date.data(), sizeof key);
-    } else {
-        for (std::size_t i = 0; i < sizeof key; ++i) {
-            key[i] = column(date, i + 1);
+    char padded[dateWidth];
+    const char* key = date.data();
+    if (date.size() < dateWidth) {
+        for (std::size_t i = 0; i < dateWidth; ++i) {
+            padded[i] = column(date, i + 1);
         }
+        key = padded;
     }
     // Read at every test, before the entries: an entry replaced after this shows as a change
     // at the next test.
     const unsigned count = uHoliCnt;
     const unsigned generation = HolidayList::generation();
-    const bool sameDate = dateKnown_ && std::memcmp(key, date_, sizeof key) == 0;
+    const bool sameDate = dateKnown_ && std::memcmp(key, date_, dateWidth) == 0;
     if (sameDate && typeKnown_ && count == count_ && generation == generation_) {
         return type_;
     }
     if (!sameDate) {
-        std::memcpy(date_, key, sizeof key);
-        weekday_ = weekday(std::string_view(key, sizeof key));
+        std::memcpy(date_, key, dateWidth);
+        weekday_ = weekday(std::string_view(key, dateWidth));
         dateKnown_ = true;
     }
-    if (holidays_.holds(std::string_view(key, sizeof key), count)) {
+    if (holidays_.holds(std::string_view(key, dateWidth), count)) {
         type_ = DayType::holiday;
     } else {
         type_ = weekday_ == 0 || weekday_ == 6 ? DayType::weekend : DayType::weekday;

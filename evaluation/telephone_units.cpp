@@ -79,6 +79,16 @@ int firstPartUnits(int seconds, float length) {
     if (!(static_cast<float>(quotient) > 1.0f)) {
         return 1;
     }
+    // The usual part: more than one unit, so more than 0 seconds, and far fewer units than the
+    // products of remainderOf need to stay exact. The quotient cannot have reached the next
+    // whole number there, so what is left after its whole units is the remainder, formed
+    // without a branch on it.
+    constexpr double usualUnits = 268435456.0; // 2^28
+    if (quotient < usualUnits) {
+        const auto units = static_cast<int>(quotient);
+        const double left = static_cast<double>(seconds) - units * static_cast<double>(length);
+        return units + (left >= 1.0 ? 1 : 0);
+    }
     return saturated(static_cast<long long>(truncated(quotient)) +
                      startedUnit(seconds, length, quotient));
 }
