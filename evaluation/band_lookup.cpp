@@ -12,6 +12,7 @@ BandLookup::BandLookup(const BandTable& uTiWork)
     }
     for (int b = 0; b < band::count; ++b) {
         lengths_[b] = getFloatDur(uTiWork, b);
+        inverses_[b] = lengths_[b] != 0 ? 1.0 / static_cast<double>(lengths_[b]) : 0.0;
     }
 }
 

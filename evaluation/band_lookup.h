@@ -26,8 +26,9 @@ public:
         }
         return band == band::DP ? outsideDP_[hour] : outsideCP_[hour];
     }
-    // getFloatDur.
+    // getFloatDur, and its inverse in double precision (0 for a length of 0).
     float length(int band) const { return lengths_[band]; }
+    double inverseLength(int band) const { return inverses_[band]; }
 
     const BandTable& table() const { return table_; }
 
@@ -44,4 +45,5 @@ private:
     signed char outsideDP_[hours];
     signed char outsideCP_[hours];
     float lengths_[band::count];
+    double inverses_[band::count];
 };

@@ -69,25 +69,52 @@ int startedUnit(int seconds, float length, double quotient) {
     return std::fabs(remainderOf(seconds, length, quotient)) >= 1.0 ? 1 : 0;
 }
 
+// The units of a usual first part, from the unit length's inverse instead of a division: false
+// when the part is not usual. A usual part is longer than 0 seconds, in a band of less than
+// 2^24 seconds, and far fewer units long than the products here need to stay exact. There the
+// quotient that the division would round cannot have reached the next whole number, so the
+// whole units are the exact quotient's, found from the product and set right by the remainder;
+// and the quotient, in single precision, exceeds 1 exactly when the part exceeds one unit.
+bool usualFirstPart(int seconds, float length, double inverse, int& units) {
+    constexpr float longestUsual = 16777216.0f;    // 2^24 seconds
+    constexpr double mostUsualUnits = 134217728.0; // 2^27
+    if (seconds <= 0 || !(length > 0 && length < longestUsual)) {
+        return false;
+    }
+    const double x = seconds;
+    const double unit = length;
+    const double estimate = x * inverse;
+    if (!(estimate < mostUsualUnits)) {
+        return false;
+    }
+    // The estimate is off by at most one unit; the remainder, exact, tells which way.
+    auto whole = static_cast<int>(estimate);
+    double left = x - whole * unit;
+    if (left < 0) {
+        --whole;
+        left += unit;
+    } else if (left >= unit) {
+        ++whole;
+        left -= unit;
+    }
+    const bool overOneUnit = whole > 1 || (whole == 1 && left > 0);
+    units = overOneUnit ? whole + (left >= 1.0 ? 1 : 0) : 1;
+    return true;
+}
+
 // A part in a band whose unit length is 0 cannot be divided into units; it costs the one unit
 // that every connection pays at least.
-int firstPartUnits(int seconds, float length) {
+int firstPartUnits(int seconds, float length, double inverse) {
+    int units;
+    if (usualFirstPart(seconds, length, inverse, units)) {
+        return units;
+    }
     if (length == 0) {
         return 1;
     }
     const double quotient = static_cast<double>(seconds) / static_cast<double>(length);
     if (!(static_cast<float>(quotient) > 1.0f)) {
         return 1;
-    }
-    // The usual part: more than one unit, so more than 0 seconds, and far fewer units than the
-    // products of remainderOf need to stay exact. The quotient cannot have reached the next
-    // whole number there, so what is left after its whole units is the remainder, formed
-    // without a branch on it.
-    constexpr double usualUnits = 268435456.0; // 2^28
-    if (quotient < usualUnits) {
-        const auto units = static_cast<int>(quotient);
-        const double left = static_cast<double>(seconds) - units * static_cast<double>(length);
-        return units + (left >= 1.0 ? 1 : 0);
     }
     return saturated(static_cast<long long>(truncated(quotient)) +
                      startedUnit(seconds, length, quotient));
@@ -129,7 +156,7 @@ int getUnits(const ConnectionRecord& record, DayType day, const BandLookup& band
     }
     if (a == b) {
         // Within one band the logged duration counts; the clock times take no part.
-        return firstPartUnits(record.duration(), bands.length(a));
+        return firstPartUnits(record.duration(), bands.length(a), bands.inverseLength(a));
     }
     // Split once: the bands between the two (if any) are not charged.
     const int first =
@@ -138,7 +165,7 @@ int getUnits(const ConnectionRecord& record, DayType day, const BandLookup& band
     const int second =
         splitTime2(bands.table(), b, endHour, static_cast<unsigned>(record.endMinute),
                    static_cast<unsigned>(record.endSecond));
-    int units = firstPartUnits(first, bands.length(a));
+    int units = firstPartUnits(first, bands.length(a), bands.inverseLength(a));
     if (second != 0) {
         units = withSecondPart(units, second, bands.length(b));
     }
