@@ -13,6 +13,10 @@
 //   window     MainWindowView carries each of those to the GUI thread through this window's
 //              GuiLink, in order, each done when it returns. The destructor revokes the link:
 //              a read still running then writes nothing more and is never waited for.
+//   printing   PrintAll and PrintDet (printing.cpp) send the lists to the spooler on the GUI
+//              thread, taking the lines the lists hold at that moment.
+//
+// A day chosen in the main list opens the details window (details_window.h).
 //
 // The profile operations and the defaults are members as well; they delegate to tariff/, with
 // this window as their ProfileUi.
@@ -28,10 +32,12 @@
 #include <memory>
 #include <string>
 
+class DetailsFrame;
 class GuiLink;
 class HelpWindow;
 class ListBox;
 class MenuBar;
+class PrinterContext;
 class QGridLayout;
 class QLabel;
 
@@ -63,6 +69,27 @@ public:
     // A menu command or the accelerator's; true when it was handled. Dispatched through the
     // table of commands.cpp, one handler a command.
     virtual bool command(int id);
+    // A key of the accelerator table: its command, unless its menu item is disabled.
+    void acceleratorCommand(int id);
+    // A close request (scClose) of the main window or of the details window `window`: closes
+    // the details window first. False: the window's own close follows.
+    bool systemCommand(int command, const QWidget* window);
+    // Enter or a double click in the list of that id; only the main list's, once loaded, count.
+    bool enter(int listId);
+
+    // The details window of a day line, filled by its own details thread.
+    void setupDetails(std::string line);
+    // 0: the window is about to be closed by the window system; else destroys it. Gives 1.
+    int closeDetails(int destroy);
+
+    // Empties the window for another log: the main list, the totals line, the info text and
+    // the loaded flag. The menu stays as it is.
+    void clearList();
+    // The file dialog until a log that opens is chosen (its read is then started) or the user
+    // gives up. Always true.
+    virtual bool openFile();
+    // A further modeless About box; true (about_window.cpp).
+    bool showAbout();
 
     // The six column and title labels of the string table, into their members.
     void getStrings();
@@ -93,6 +120,20 @@ public:
     int readProfile(int type);
     int updateProfile(int type);
 
+    // Printing, in printing.cpp. The two commands give true, printed or not: without a printer
+    // nothing happens at all.
+    bool PrintAll();
+    bool PrintDet();
+    // 1 when hdcPrinter is open on the default printer, else 0.
+    int OpenDefaultPrinterDC();
+    bool startDoc();
+    // Ends and closes the printout, then says what became of it.
+    void endDoc();
+    void readAllItems();
+    void readAllDItems();
+    void printHeader(int id);
+    bool printItem(const std::string& line);
+
     // The day and totals lines, delegated to evaluation/.
     std::string makeOutString(sValues* values) const;
     std::string adjustFileName(const std::string& path) const;
@@ -107,7 +148,7 @@ public:
     ListBox* pListBox = nullptr;
     ListBox* pDetailBox = nullptr; // the details window's list while one is open
     HelpWindow* pHelpWindow = nullptr;
-    QWidget* hwnDetails = nullptr;
+    DetailsFrame* hwnDetails = nullptr; // the details frame while one is open
     // The working band table of the read started last, shared with its thread.
     std::shared_ptr<WorkTable> uTiWork;
     std::string isCalls;
@@ -120,15 +161,23 @@ public:
     int bLoaded = 0;
     std::string isFileName;
     int bDetails = 0;
+    std::string achDefPrnName;                  // the default printer of the last printout
+    std::unique_ptr<PrinterContext> hdcPrinter; // open only within PrintAll or PrintDet
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The command handlers of the table in commands.cpp; each gives command's result.
     using CommandHandler = bool (APhoneWindow::*)();
     static const std::map<int, CommandHandler>& commandTable();
+    bool closeDetailsCommand();
     bool quit();
+    bool newFile();
+    bool helpContents();
+    bool programDescription();
 
     void openStartupLog();
-    void acceleratorCommand(int id);
     void addSeparator(int row);
     void placeCallTypeLabel();
 

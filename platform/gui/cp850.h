@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 QString fromCp850(std::string_view bytes);
+// The bytes a shown text stands for: fromCp850 reversed, for all 256 of them. A character
+// outside the code page, or a machine without the converter, gives Latin-1.
+std::string toCp850(const QString& text);
