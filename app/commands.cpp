@@ -11,6 +11,7 @@ const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() 
         {idQuit, &APhoneWindow::quit},
         {idHelpContents, &APhoneWindow::helpContents},
         {idProgramDescription, &APhoneWindow::programDescription},
+        {idAbout, &APhoneWindow::showAbout},
     };
     return table;
 }

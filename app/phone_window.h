@@ -63,6 +63,8 @@ public:
     // A menu command or the accelerator's; true when it was handled. Dispatched through the
     // table of commands.cpp, one handler a command.
     virtual bool command(int id);
+    // A further modeless About box; true (about_window.cpp).
+    bool showAbout();
 
     // Empties the window for another log: the main list, the totals line, the info text and
     // the loaded flag. The menu stays as it is.

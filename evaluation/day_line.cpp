@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr std::size_t labelWidth = 10;
-constexpr std::size_t chargeWidth = 9;
-
 // The totals label of a path too short for the cuts by position: the front of the file name, up
 // to its extension, at most the 8 characters of a name of the form LOGmm-yy.CIS.
 std::string frontOfFileName(std::string_view path) {
@@ -25,6 +22,17 @@ bool isSeparator(char c) {
 }
 
 } // namespace
+
+DayLineColumns::DayLineColumns(const ColumnLabels& labels)
+    : callsLabel{calls.end(), labels.isCalls.size()}
+    , minutes{callsLabel.end(), numberWidth}
+    , minutesLabel{minutes.end(), labels.isMin.size()}
+    , seconds{minutesLabel.end(), secondsWidth}
+    , secondsLabel{seconds.end(), labels.isSec.size()}
+    , units{secondsLabel.end(), numberWidth}
+    , unitsLabel{units.end(), labels.isUnits.size()}
+    , charge{unitsLabel.end(), chargeWidth}
+    , width{charge.end() - 1} {}
 
 CurrencyText::CurrencyText(std::string_view currency) {
     // Like a copy into a buffer of 4, the text ends at its first zero byte, if any.
@@ -44,26 +52,30 @@ std::string chargeText(float charge, const CurrencyText& currency) {
     const int length =
         std::snprintf(text, sizeof text, "%3.2f %s", static_cast<double>(charge), currency.text);
     if (length >= 0 && static_cast<std::size_t>(length) < sizeof text) {
-        return text::rightJustified(text, chargeWidth);
+        return text::rightJustified(text, DayLineColumns::chargeWidth);
     }
     // Wider than the 15 characters of the buffer: a charge of a hundred million or more, from a
     // damaged record or tariff. Its text is cut like every other that does not fit the column,
     // keeping the currency: any float has at most 39 digits before the point.
     char wide[64];
     std::snprintf(wide, sizeof wide, "%3.2f %s", static_cast<double>(charge), currency.text);
-    return text::rightJustified(wide, chargeWidth);
+    return text::rightJustified(wide, DayLineColumns::chargeWidth);
 }
 
 std::string outString(const sValues& values, const ColumnLabels& labels,
                       const CurrencyText& currency) {
+    const DayLineColumns columns(labels);
+    const auto number = [](long value, const LineField& field) {
+        return text::rightJustified(text::decimalText(value), field.width);
+    };
     std::string line = ": ";
-    line += text::rightJustified(text::decimalText(values.nCalls), 4);
+    line += number(values.nCalls, columns.calls);
     line += labels.isCalls;
-    line += text::rightJustified(text::decimalText(values.nSecs / 60), 4);
+    line += number(values.nSecs / 60, columns.minutes);
     line += labels.isMin;
-    line += text::rightJustified(text::decimalText(values.nSecs % 60), 2);
+    line += number(values.nSecs % 60, columns.seconds);
     line += labels.isSec;
-    line += text::rightJustified(text::decimalText(values.nUnits), 4);
+    line += number(values.nUnits, columns.units);
     line += labels.isUnits;
     line += chargeText(values.fCharge, currency);
     return line;
@@ -86,5 +98,5 @@ std::string adjustFileName(std::string_view path) {
     } else {
         name = frontOfFileName(path);
     }
-    return text::leftJustified(text::upperCased(name), labelWidth);
+    return text::leftJustified(text::upperCased(name), DayLineColumns::label.width);
 }

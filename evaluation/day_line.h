@@ -1,8 +1,12 @@
 #pragma once
 // The day line of the main list and the totals line of the status line: a 10-character label
 // (a date, or a name cut from the log's file name) followed by fixed columns of calls, minutes,
-// seconds, units and charge. Printing and the details window rely on these columns.
+// seconds, units and charge. Printing and the details window rely on these columns, and read
+// them from DayLineColumns below rather than counting them out themselves.
 
+#include "text.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +17,42 @@ struct ColumnLabels {
     std::string isMin;
     std::string isSec;
     std::string isUnits;
+};
+
+// A field of a fixed-column line: its first column, counting from 1, and its width.
+struct LineField {
+    std::size_t first;
+    std::size_t width;
+
+    // The column after the field.
+    constexpr std::size_t end() const { return first + width; }
+    // The field's text in `line`, blanks where the line ends before the field does.
+    std::string in(std::string_view line) const { return text::subString(line, first, width); }
+};
+
+// Where each field of a day line or of the totals line stands. The label, the ": " and the calls
+// do not depend on the column labels; every column from the calls' label on follows from the
+// labels' lengths.
+struct DayLineColumns {
+    static constexpr LineField label{1, 10}; // a day's date, or the totals' file label
+    static constexpr LineField separator{label.end(), 2};
+    static constexpr LineField calls{separator.end(), 4};
+    // The widths of the fields that stand after the labels.
+    static constexpr std::size_t numberWidth = 4; // minutes and units
+    static constexpr std::size_t secondsWidth = 2;
+    static constexpr std::size_t chargeWidth = 9;
+
+    LineField callsLabel;
+    LineField minutes; // whole minutes of the connection time
+    LineField minutesLabel;
+    LineField seconds; // the seconds left over
+    LineField secondsLabel;
+    LineField units;
+    LineField unitsLabel;
+    LineField charge;  // the charge and the currency
+    std::size_t width; // of the whole line
+
+    explicit DayLineColumns(const ColumnLabels& labels);
 };
 
 // What one output line accumulates: a day, or the whole file.

@@ -1,6 +1,7 @@
 #include "list_details.h"
 
 #include "connection_record.h"
+#include "day_line.h"
 #include "log_reader.h"
 #include "text.h"
 #include "trelxdlge.h"
@@ -34,7 +35,7 @@ std::string eventEntry(std::string_view line, const std::string& isSec) {
 void listDetails(const std::string& dayLine, const std::string& fileName, const std::string& isSec,
                  const std::string& isConnect, DetailsView& view) {
     view.setInfoText(idsReading);
-    const std::string date = text::subString(dayLine, 1, 10);
+    const std::string date = DayLineColumns::label.in(dayLine);
     {
         LogReader log(fileName);
         std::string_view line;

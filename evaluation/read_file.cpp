@@ -40,8 +40,9 @@ struct Day {
         return started && std::memcmp(record.data() + 2, key, sizeof key) == 0;
     }
     std::string line(const ColumnLabels& labels) const {
-        // Columns 3-12 of the records: the date.
-        return std::string(key, key + 10) + outString(values, labels, currency);
+        // Columns 3-12 of the records: the date, the day line's label.
+        return std::string(key, key + DayLineColumns::label.width) +
+               outString(values, labels, currency);
     }
 };
 

@@ -167,7 +167,8 @@ const ResControl buttonBar[] = {
     button(idHelpButton, "Help", 227),
 };
 
-// The About box. The texts that name the maker, the terms and the contact are ours.
+// The About box. The maker, the years of release and the terms of distribution are ours. The
+// project has no address of its own for hints, so the two contact lines stay empty.
 const ResControl aboutBox[] = {
     control(101, resControlText, "TRELX Version 2.0b",
             resCentred | resVerticallyCentred | resWordBreak | resGroup, 9, 129, 298, 13,
@@ -185,13 +186,11 @@ const ResControl aboutBox[] = {
             "Although the program has been tested as far as possible, no warranties are given for "
             "the correctness of the results nor for any problems caused by the program.",
             resWordBreak | resGroup, 4, 77, 309, 26),
-    control(4375, resControlText,
-            "Freeware: you may use, copy and pass on this program free of charge, as long as it "
-            "stays complete and unchanged.",
+    control(4375, resControlText, "Trelvix is free software, distributed under the MIT licence.",
             resWordBreak | resGroup, 3, 59, 302, 20),
     control(4378, resControlText, "Hints and suggestions are welcome.", resGroup, 4, 53, 153, 8),
-    control(4379, resControlText, "Contact: The Trelvix developers", resGroup, 3, 42, 153, 8),
-    control(4382, resControlText, "E-mail: trelvix@example.org", resGroup, 3, 31, 160, 10),
+    control(4379, resControlText, "", resGroup, 3, 42, 153, 8),
+    control(4382, resControlText, "", resGroup, 3, 31, 160, 10),
     control(idAboutIcon, resControlIcon, "", resGroup, 52, 130, 21, 16, nullptr, idMainWindow),
 };
 

@@ -1,6 +1,9 @@
 #include "day_line.h"
 #include "tariff_fixture.h"
+#include "text.h"
 #include "trelxdlge.h"
+
+#include <utility>
 
 namespace {
 
@@ -8,6 +11,12 @@ class DayLine : public TariffTest {
 protected:
     ColumnLabels labels{strings.text(idsCalls), strings.text(idsMin), strings.text(idsSec),
                         strings.text(idsUnits)};
+
+    // The charge column of a line from column 11 on, as makeOutString makes it.
+    std::string charge(const std::string& fromColumn11) const {
+        return DayLineColumns(labels).charge.in(std::string(DayLineColumns::label.width, ' ') +
+                                                fromColumn11);
+    }
 };
 
 TEST_F(DayLine, ZeroRecord) {
@@ -16,24 +25,72 @@ TEST_F(DayLine, ZeroRecord) {
               ":    0 Calls    0 Min.  0 Sec.    0 Units   0.00 DM");
 }
 
+// The columns of the English labels, as the main list, the details title and printing see them.
+TEST_F(DayLine, ColumnsOfTheEnglishLabels) {
+    const DayLineColumns columns(labels);
+    const auto at = [](const LineField& field) { return std::pair(field.first, field.width); };
+    using Field = std::pair<std::size_t, std::size_t>;
+    EXPECT_EQ(at(DayLineColumns::label), Field(1, 10));
+    EXPECT_EQ(at(DayLineColumns::separator), Field(11, 2));
+    EXPECT_EQ(at(DayLineColumns::calls), Field(13, 4));
+    EXPECT_EQ(at(columns.callsLabel), Field(17, 7));
+    EXPECT_EQ(at(columns.minutes), Field(24, 4));
+    EXPECT_EQ(at(columns.minutesLabel), Field(28, 6));
+    EXPECT_EQ(at(columns.seconds), Field(34, 2));
+    EXPECT_EQ(at(columns.secondsLabel), Field(36, 6));
+    EXPECT_EQ(at(columns.units), Field(42, 4));
+    EXPECT_EQ(at(columns.unitsLabel), Field(46, 7));
+    EXPECT_EQ(at(columns.charge), Field(53, 9));
+    EXPECT_EQ(columns.width, 61u);
+}
+
 TEST_F(DayLine, ColumnsOfADay) {
     sValues values{57, 3725, 3, 6.84f, 0};
     const std::string line = "03/15/1996" + makeOutString(&values, labels);
-    ASSERT_EQ(line.size(), 61u);
-    EXPECT_EQ(line.substr(12, 4), "   3");
-    EXPECT_EQ(line.substr(23, 4), "  62");
-    EXPECT_EQ(line.substr(33, 2), " 5");
-    EXPECT_EQ(line.substr(41, 4), "  57");
-    EXPECT_EQ(line.substr(52, 9), "  6.84 DM");
+    const DayLineColumns columns(labels);
+    ASSERT_EQ(line.size(), columns.width);
+    EXPECT_EQ(DayLineColumns::label.in(line), "03/15/1996");
+    EXPECT_EQ(DayLineColumns::separator.in(line), ": ");
+    EXPECT_EQ(DayLineColumns::calls.in(line), "   3");
+    EXPECT_EQ(columns.callsLabel.in(line), labels.isCalls);
+    EXPECT_EQ(columns.minutes.in(line), "  62");
+    EXPECT_EQ(columns.minutesLabel.in(line), labels.isMin);
+    EXPECT_EQ(columns.seconds.in(line), " 5");
+    EXPECT_EQ(columns.secondsLabel.in(line), labels.isSec);
+    EXPECT_EQ(columns.units.in(line), "  57");
+    EXPECT_EQ(columns.unitsLabel.in(line), labels.isUnits);
+    EXPECT_EQ(columns.charge.in(line), "  6.84 DM");
+}
+
+// Labels of other lengths move every column after them, and the line follows.
+TEST_F(DayLine, ColumnsFollowTheLabels) {
+    const ColumnLabels other{" Anrufe ", " Min ", " s ", " Einh. "};
+    sValues values{57, 3725, 3, 6.84f, 0};
+    const std::string line = "03/15/1996" + makeOutString(&values, other);
+    const DayLineColumns columns(other);
+    ASSERT_EQ(line.size(), columns.width);
+    EXPECT_EQ(columns.callsLabel.in(line), other.isCalls);
+    EXPECT_EQ(columns.minutes.in(line), "  62");
+    EXPECT_EQ(columns.minutesLabel.in(line), other.isMin);
+    EXPECT_EQ(columns.seconds.in(line), " 5");
+    EXPECT_EQ(columns.secondsLabel.in(line), other.isSec);
+    EXPECT_EQ(columns.units.in(line), "  57");
+    EXPECT_EQ(columns.unitsLabel.in(line), other.isUnits);
+    EXPECT_EQ(columns.charge.in(line), "  6.84 DM");
 }
 
 struct FieldCase {
     const char* name;
     sValues values;
     const char* currency;
-    std::size_t column; // 1-based, of the line from column 1
+    LineField DayLineColumns::*field; // of the columns after the labels; null for the calls
     const char* text;
 };
+
+constexpr LineField DayLineColumns::*inCalls = nullptr;
+constexpr LineField DayLineColumns::*inMinutes = &DayLineColumns::minutes;
+constexpr LineField DayLineColumns::*inUnits = &DayLineColumns::units;
+constexpr LineField DayLineColumns::*inCharge = &DayLineColumns::charge;
 
 class Fields : public DayLine, public testing::WithParamInterface<FieldCase> {};
 
@@ -42,36 +99,39 @@ TEST_P(Fields, AreCutToTheirColumns) {
     isCurr = c.currency;
     sValues values = c.values;
     const std::string line = "03/15/1996" + makeOutString(&values, labels);
-    EXPECT_EQ(line.size(), 61u);
-    EXPECT_EQ(line.substr(c.column - 1, std::string(c.text).size()), c.text);
+    const DayLineColumns columns(labels);
+    EXPECT_EQ(line.size(), columns.width);
+    const LineField field = c.field ? columns.*c.field : DayLineColumns::calls;
+    EXPECT_EQ(text::subString(line, field.first, std::string(c.text).size()), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, Fields,
     testing::Values(
-        FieldCase{"calls_lose_leading_digits", {0, 0, 12345, 0, 0}, "DM", 13, "2345"},
-        FieldCase{"units_lose_leading_digits", {123456, 0, 0, 0, 0}, "DM", 42, "3456"},
-        FieldCase{"an_hour", {0, 3600, 0, 0, 0}, "DM", 24, "  60 Min.  0"},
-        FieldCase{"under_a_minute", {0, 59, 0, 0, 0}, "DM", 24, "   0 Min. 59"},
-        FieldCase{"negative_units", {-5, 0, 0, 0, 0}, "DM", 42, "  -5"},
-        FieldCase{"charge_of_10_characters", {0, 0, 0, 1234.5f, 0}, "DM", 53, "234.50 DM"},
-        FieldCase{"largest_that_fits_dm", {0, 0, 0, 999.99f, 0}, "DM", 53, "999.99 DM"},
-        FieldCase{"thousand_loses_a_digit", {0, 0, 0, 1000.0f, 0}, "DM", 53, "000.00 DM"},
-        FieldCase{"three_letter_currency_fills", {0, 0, 0, 10.0f, 0}, "EUR", 53, "10.00 EUR"},
-        FieldCase{"three_letter_limit", {0, 0, 0, 99.99f, 0}, "EUR", 53, "99.99 EUR"},
-        FieldCase{"three_letter_over_limit", {0, 0, 0, 100.0f, 0}, "EUR", 53, "00.00 EUR"},
-        FieldCase{"empty_currency", {0, 0, 0, 1.5f, 0}, "", 53, "    1.50 "},
+        FieldCase{"calls_lose_leading_digits", {0, 0, 12345, 0, 0}, "DM", inCalls, "2345"},
+        FieldCase{"units_lose_leading_digits", {123456, 0, 0, 0, 0}, "DM", inUnits, "3456"},
+        FieldCase{"an_hour", {0, 3600, 0, 0, 0}, "DM", inMinutes, "  60 Min.  0"},
+        FieldCase{"under_a_minute", {0, 59, 0, 0, 0}, "DM", inMinutes, "   0 Min. 59"},
+        FieldCase{"negative_units", {-5, 0, 0, 0, 0}, "DM", inUnits, "  -5"},
+        FieldCase{"charge_of_10_characters", {0, 0, 0, 1234.5f, 0}, "DM", inCharge, "234.50 DM"},
+        FieldCase{"largest_that_fits_dm", {0, 0, 0, 999.99f, 0}, "DM", inCharge, "999.99 DM"},
+        FieldCase{"thousand_loses_a_digit", {0, 0, 0, 1000.0f, 0}, "DM", inCharge, "000.00 DM"},
+        FieldCase{"three_letter_currency_fills", {0, 0, 0, 10.0f, 0}, "EUR", inCharge, "10.00 EUR"},
+        FieldCase{"three_letter_limit", {0, 0, 0, 99.99f, 0}, "EUR", inCharge, "99.99 EUR"},
+        FieldCase{"three_letter_over_limit", {0, 0, 0, 100.0f, 0}, "EUR", inCharge, "00.00 EUR"},
+        FieldCase{"empty_currency", {0, 0, 0, 1.5f, 0}, "", inCharge, "    1.50 "},
         // A longer currency only comes from a profile written elsewhere.
-        FieldCase{"currency_over_3_characters", {0, 0, 0, 1.5f, 0}, "DMARK", 53, " 1.50 DMA"},
-        FieldCase{"text_of_15_characters", {0, 0, 0, 123456789.0f, 0}, "DM", 53, "792.00 DM"},
-        FieldCase{"text_over_15_keeps_the_currency", {0, 0, 0, 1e12f, 0}, "EUR", 53, "04.00 EUR"},
-        FieldCase{"largest_float", {0, 0, 0, 3.4028235e38f, 0}, "DM", 53, "440.00 DM"}),
+        FieldCase{"currency_over_3_characters", {0, 0, 0, 1.5f, 0}, "DMARK", inCharge, " 1.50 DMA"},
+        FieldCase{"text_of_15_characters", {0, 0, 0, 123456789.0f, 0}, "DM", inCharge, "792.00 DM"},
+        FieldCase{
+            "text_over_15_keeps_the_currency", {0, 0, 0, 1e12f, 0}, "EUR", inCharge, "04.00 EUR"},
+        FieldCase{"largest_float", {0, 0, 0, 3.4028235e38f, 0}, "DM", inCharge, "440.00 DM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DayLine, ProviderChargesJoinTheChargeColumn) {
     uCall = ctProvider;
     sValues values{10, 600, 1, 1.20f, 0.75f};
-    EXPECT_EQ(makeOutString(&values, labels).substr(42), "  1.95 DM");
+    EXPECT_EQ(charge(makeOutString(&values, labels)), "  1.95 DM");
     EXPECT_EQ(values.fCharge, 1.20f + 0.75f);
     makeOutString(&values, labels); // formatting twice adds the provider charges twice
     EXPECT_EQ(values.fCharge, 1.20f + 0.75f + 0.75f);
@@ -81,7 +141,7 @@ TEST_F(DayLine, OtherCallTypesLeaveTheRecord) {
     for (unsigned call : {ctLongDist, ctRegion1, ctRegion2, ctLocal}) {
         uCall = call;
         sValues values{10, 600, 1, 1.20f, 0.75f};
-        EXPECT_EQ(makeOutString(&values, labels).substr(42), "  1.20 DM");
+        EXPECT_EQ(charge(makeOutString(&values, labels)), "  1.20 DM");
         EXPECT_EQ(values.fCharge, 1.20f);
     }
 }

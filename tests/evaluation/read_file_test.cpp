@@ -30,6 +30,9 @@ protected:
         const TempFile file(contents);
         readFile(file.path(), labels, uTiWork, view);
     }
+    std::string charge(const std::string& line) const {
+        return DayLineColumns(labels).charge.in(line);
+    }
 
     ColumnLabels labels{strings.text(idsCalls), strings.text(idsMin), strings.text(idsSec),
                         strings.text(idsUnits)};
@@ -68,9 +71,9 @@ TEST_F(ReadFile, ADateSeenAgainIsANewDay) {
                     record("03/02/1996", "10:00:00", "10:00:10", "   0", "10"),
                     record("03/01/1996", "10:00:00", "10:00:10", "   0", "10")}));
     ASSERT_EQ(view.lines.size(), 3u);
-    EXPECT_EQ(view.lines[0].substr(0, 10), "03/01/1996");
-    EXPECT_EQ(view.lines[1].substr(0, 10), "03/02/1996");
-    EXPECT_EQ(view.lines[2].substr(0, 10), "03/01/1996");
+    EXPECT_EQ(DayLineColumns::label.in(view.lines[0]), "03/01/1996");
+    EXPECT_EQ(DayLineColumns::label.in(view.lines[1]), "03/02/1996");
+    EXPECT_EQ(DayLineColumns::label.in(view.lines[2]), "03/01/1996");
 }
 
 TEST_F(ReadFile, TheColumnAfterTheDateBelongsToTheDay) {
@@ -78,7 +81,7 @@ TEST_F(ReadFile, TheColumnAfterTheDateBelongsToTheDay) {
     second[12] = '*';
     evaluate(logOf({record("03/01/1996", "10:00:00", "10:00:10", "   0", "10"), second}));
     ASSERT_EQ(view.lines.size(), 2u);
-    EXPECT_EQ(view.lines[0].substr(0, 10), view.lines[1].substr(0, 10));
+    EXPECT_EQ(DayLineColumns::label.in(view.lines[0]), DayLineColumns::label.in(view.lines[1]));
 }
 
 struct NoRecordsCase {
@@ -133,8 +136,8 @@ TEST_F(ReadFile, ChargeOfTheDaysUnits) {
     evaluate(ten);
     evaluate(twentyFive);
     ASSERT_EQ(view.lines.size(), 2u);
-    EXPECT_EQ(view.lines[0].substr(52), "  1.20 DM");
-    EXPECT_EQ(view.lines[1].substr(52), "  3.00 DM");
+    EXPECT_EQ(charge(view.lines[0]), "  1.20 DM");
+    EXPECT_EQ(charge(view.lines[1]), "  3.00 DM");
 }
 
 TEST_F(ReadFile, ProviderChargesInEveryLine) {
@@ -156,7 +159,7 @@ TEST_F(ReadFile, OneMessagePerRecordOutOfBand) {
                     record("03/16/1996", "10:00:00", "30:00:10", "   0", "10")}));
     EXPECT_THAT(view.messages, ElementsAre("03/15/1996 ", "03/16/1996 "));
     EXPECT_EQ(beeper.tones.size(), 2u);
-    EXPECT_EQ(view.status.substr(10, 6), ":    4");
+    EXPECT_EQ(DayLineColumns::calls.in(view.status), "   4");
 }
 
 // The band table and the unit price are taken when the run starts; the currency, the holidays
@@ -185,8 +188,8 @@ TEST_F(ReadFile, CallTypeReadAtEveryRecord) {
     evaluate(logOf({record("03/14/1996", "10:00:00", "10:10:00", "  10", "00"),
                     record("03/15/1996", "10:00:00", "10:10:00", "  10", "00")}));
     ASSERT_EQ(view.lines.size(), 2u);
-    EXPECT_EQ(view.lines[0].substr(52), "  6.36 DM");
-    EXPECT_EQ(view.lines[1].substr(52), " 10.37 DM"); // 6.36 + 4.008
+    EXPECT_EQ(charge(view.lines[0]), "  6.36 DM");
+    EXPECT_EQ(charge(view.lines[1]), " 10.37 DM"); // 6.36 + 4.008
 }
 
 // The GUI thread applies settings while a run reads them: the texts are always seen whole.
@@ -212,7 +215,7 @@ TEST_F(ReadFile, ModelWrittenWhileARunReadsIt) {
     settings.join();
     ASSERT_EQ(view.lines.size(), 28u);
     for (const std::string& line : view.lines) {
-        const std::string currency = line.substr(58);
+        const std::string currency = charge(line).substr(DayLineColumns::chargeWidth - 3);
         EXPECT_TRUE(currency == " DM" || currency == "EUR") << line;
     }
 }

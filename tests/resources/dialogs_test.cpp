@@ -219,15 +219,14 @@ TEST(AboutBox, TitleFontIconAndOurTexts) {
     EXPECT_EQ(icon->icon, idMainWindow);
     EXPECT_NE(englishModule().icon(icon->icon), nullptr);
 
-    for (int id : {104, 4375, 4379, 4382}) {
-        const ResControl* text = findControl(about, id);
-        ASSERT_NE(text, nullptr) << id;
-        EXPECT_NE(std::string(text->text), "") << id;
-    }
-    EXPECT_NE(std::string(findControl(about, 104)->text).find("The Trelvix developers"),
-              std::string::npos);
-    for (int id : {103, 107}) {
+    EXPECT_EQ(std::string(findControl(about, 104)->text), "(c) 1996, 2026 The Trelvix developers");
+    EXPECT_NE(std::string(findControl(about, 4375)->text).find("MIT licence"), std::string::npos);
+    // No contact of the maker's is invented: the project has no address for hints.
+    for (int id : {103, 107, 4379, 4382}) {
         EXPECT_EQ(std::string(findControl(about, id)->text), "") << id;
+    }
+    for (const ResControl& control : controls(about)) {
+        EXPECT_EQ(std::string(control.text).find('@'), std::string::npos) << control.id;
     }
 }
 

@@ -1,0 +1,361 @@
+#include "dialog_window.h"
+
+#include "cp850.h"
+#include "icon_image.h"
+#include "resources.h"
+#include "window_id.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+
+#include <string>
+
+namespace {
+
+Qt::WindowFlags frameFlags(const ResDialog& dialog, Qt::WindowFlags flags) {
+    if (!flags.testFlag(Qt::Window)) {
+        return flags;
+    }
+    flags |= Qt::CustomizeWindowHint;
+    if (dialog.style & resFrameDialogBorder) {
+        flags |= Qt::Dialog;
+    }
+    if (dialog.style & resFrameTitleBar) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if (dialog.style & resFrameSystemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    return flags;
+}
+
+Qt::Alignment horizontalAlignment(unsigned style) {
+    if (style & resCentred) {
+        return Qt::AlignHCenter;
+    }
+    return style & resRightJustified ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+// "points.face" as the template writes it; the old bitmap faces by the kind they stand for.
+QFont fontOf(const char* name, const QFont& frameFont) {
+    const std::string text(name);
+    const auto dot = text.find('.');
+    if (dot == std::string::npos) {
+        return frameFont;
+    }
+    QFont font(frameFont);
+    font.setPointSize(std::stoi(text.substr(0, dot)));
+    const std::string face = text.substr(dot + 1);
+    if (face == "Helv" || face == "Helvetica") {
+        font.setFamily(QStringLiteral("Sans Serif"));
+        font.setStyleHint(QFont::SansSerif);
+    } else if (face == "Tms Rmn") {
+        font.setFamily(QStringLiteral("Serif"));
+        font.setStyleHint(QFont::Serif);
+    } else if (face == "Courier") {
+        font.setFamily(QStringLiteral("Monospace"));
+        font.setStyleHint(QFont::TypeWriter);
+    } else {
+        font.setFamily(QString::fromStdString(face));
+    }
+    return font;
+}
+
+QLabel* makeText(const ResControl& control, QWidget* parent) {
+    auto* label = new QLabel(fromCp850(control.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(horizontalAlignment(control.style) |
+                        (control.style & resVerticallyCentred ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setWordWrap(control.style & resWordBreak);
+    if (control.style & resHalftone) {
+        // Greyed as the window system greys what is not available, yet still read aloud.
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText,
+                         palette.color(QPalette::Disabled, QPalette::WindowText));
+        label->setPalette(palette);
+    }
+    if (control.font != nullptr) {
+        label->setFont(fontOf(control.font, parent->font()));
+    }
+    return label;
+}
+
+SpinButton* makeSpinButton(const ResControl& control, QWidget* parent) {
+    auto* spin = new SpinButton({.numeric = (control.style & resNumeric) != 0,
+                                 .master = (control.style & resMaster) != 0,
+                                 .padWithZeros = (control.style & resPadWithZeros) != 0},
+                                parent);
+    spin->setAlignment(horizontalAlignment(control.style) | Qt::AlignVCenter);
+    spin->setAccelerated(control.style & resFastSpin);
+    return spin;
+}
+
+QLineEdit* makeEntryField(const ResControl& control, QWidget* parent) {
+    auto* entry = new QLineEdit(fromCp850(control.text), parent);
+    entry->setAlignment(horizontalAlignment(control.style) | Qt::AlignVCenter);
+    entry->setFrame(control.style & resMargin);
+    // The window system's limit for an entry field that nobody has given one.
+    entry->setMaxLength(32);
+    return entry;
+}
+
+QLabel* makeIcon(const ResourceLibrary& module, const ResControl& control, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    if (const ResIcon* icon = module.icon(control.icon)) {
+        label->setPixmap(QPixmap::fromImage(imageOf(icon->colour)));
+    }
+    label->setAlignment(Qt::AlignCenter);
+    label->setAccessibleName(parent->windowTitle());
+    return label;
+}
+
+bool takesFocus(ResControlKind kind) {
+    return kind != resControlText && kind != resControlGroupBox && kind != resControlIcon;
+}
+
+// A combination box takes the focus in its entry field; its list is reached by the cursor keys
+// there or by a click, as one control of the frame.
+void setFocusPolicyOf(QWidget* widget, Qt::FocusPolicy policy) {
+    if (auto* combo = qobject_cast<ComboBox*>(widget)) {
+        combo->entry()->setFocusPolicy(policy);
+        combo->list()->setFocusPolicy(Qt::ClickFocus);
+        combo->setFocusPolicy(Qt::NoFocus);
+    } else {
+        widget->setFocusPolicy(policy);
+    }
+}
+
+// The widget that takes the focus for a control.
+QWidget* focusTarget(QWidget* widget) {
+    return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(const ResourceLibrary& module, int templateId, QWidget* parent,
+                           Qt::WindowFlags flags)
+    : QWidget(parent)
+    , dialog_(module.dialog(templateId)) {
+    if (dialog_ == nullptr) {
+        throw ResourceError(module.name() + " holds no dialog template " +
+                            std::to_string(templateId));
+    }
+    setWindowFlags(frameFlags(*dialog_, flags));
+    setWindowTitle(fromCp850(dialog_->title));
+    // The help tables know the frame and its controls by these ids.
+    setWindowId(this, templateId);
+    const QSize size = pixelRect(0, 0, dialog_->cx, dialog_->cy).size();
+    if (isWindow()) {
+        setFixedSize(size);
+    } else {
+        resize(size);
+    }
+    for (const ResControl& control : ::controls(*dialog_)) {
+        QWidget* widget = build(module, control);
+        widget->setGeometry(pixelRect(control.x, control.y, control.cx, control.cy));
+        setFocusPolicyOf(widget, !takesFocus(control.kind)    ? Qt::NoFocus
+                                 : control.style & resTabStop ? Qt::StrongFocus
+                                                              : Qt::ClickFocus);
+        setWindowId(widget, control.id);
+        widgets_.push_back(widget);
+    }
+    makeGroups();
+}
+
+QWidget* DialogWindow::build(const ResourceLibrary& module, const ResControl& control) {
+    const QString text = fromCp850(control.text);
+    switch (control.kind) {
+    case resControlText:
+        return makeText(control, this);
+    case resControlGroupBox: {
+        // Controls of the group are its siblings, drawn over it, as on the window system.
+        auto* box = new QGroupBox(text, this);
+        box->lower();
+        return box;
+    }
+    case resControlRadioButton:
+        return new QRadioButton(text, this);
+    case resControlCheckBox:
+        return new QCheckBox(text, this);
+    case resControlPushButton: {
+        auto* button = new QPushButton(text, this);
+        // Enter on the focused button presses it, as Space does.
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, [this, id = control.id] { commandSent(id); });
+        return button;
+    }
+    case resControlSpinButton:
+        return makeSpinButton(control, this);
+    case resControlEntryField:
+        return makeEntryField(control, this);
+    case resControlComboBox:
+        return new ComboBox(this);
+    case resControlIcon:
+        return makeIcon(module, control, this);
+    }
+    return new QWidget(this); // a kind of a newer module: holds its place
+}
+
+void DialogWindow::makeGroups() {
+    const auto all = ::controls(*dialog_);
+    QButtonGroup* radios = nullptr;
+    int group = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i > 0 && (all[i].style & resGroup)) {
+            ++group;
+            radios = nullptr;
+        }
+        groups_.push_back(group);
+        if (auto* button = qobject_cast<QAbstractButton*>(widgets_[i])) {
+            button->installEventFilter(this);
+        }
+        if (auto* radio = qobject_cast<QRadioButton*>(widgets_[i])) {
+            if (radios == nullptr) {
+                radios = new QButtonGroup(this);
+            }
+            radio->setAutoExclusive(false);
+            radios->addButton(radio);
+        }
+    }
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) {
+        return false;
+    }
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    default:
+        return false;
+    }
+    for (size_t i = 0; i < widgets_.size(); ++i) {
+        if (widgets_[i] == watched) {
+            moveInGroup(i, step);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The cursor keys go round the focusable controls of one group, in template order.
+void DialogWindow::moveInGroup(size_t from, int step) {
+    const auto all = ::controls(*dialog_);
+    const int n = static_cast<int>(widgets_.size());
+    for (int k = 1; k < n; ++k) {
+        const auto i = static_cast<size_t>(((static_cast<int>(from) + step * k) % n + n) % n);
+        QWidget* widget = focusTarget(widgets_[i]);
+        if (groups_[i] != groups_[from] || widget->focusPolicy() == Qt::NoFocus ||
+            !widget->isEnabled()) {
+            continue;
+        }
+        widget->setFocus(Qt::OtherFocusReason);
+        auto* radio = qobject_cast<QRadioButton*>(widgets_[i]);
+        if (radio != nullptr && !(all[i].style & resNoCursorSelect)) {
+            radio->click();
+        }
+        return;
+    }
+}
+
+size_t DialogWindow::focusedControl() const {
+    const QWidget* focused = QApplication::focusWidget();
+    for (size_t i = 0; i < widgets_.size(); ++i) {
+        if (focused != nullptr && (widgets_[i] == focused || widgets_[i]->isAncestorOf(focused))) {
+            return i;
+        }
+    }
+    return widgets_.size();
+}
+
+// Every tab stop takes Tab in template order, radio buttons of one group too, which Qt's own
+// focus chain would pass over. A frame inside a window hands Tab on at its ends; a frame that is
+// the window goes round.
+bool DialogWindow::focusNextPrevChild(bool next) {
+    const size_t from = focusedControl();
+    const int n = static_cast<int>(widgets_.size());
+    if (from == widgets_.size()) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    const auto all = ::controls(*dialog_);
+    for (int k = 1; k < n; ++k) {
+        const int j = static_cast<int>(from) + (next ? k : -k);
+        if (!isWindow() && (j < 0 || j >= n)) {
+            return QWidget::focusNextPrevChild(next);
+        }
+        const auto i = static_cast<size_t>((j % n + n) % n);
+        QWidget* target = focusTarget(widgets_[i]);
+        if ((all[i].style & resTabStop) && target->isEnabled() && target->isVisibleTo(this)) {
+            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+QWidget* DialogWindow::control(int id) const {
+    const auto all = ::controls(*dialog_);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].id == id) {
+            return widgets_[i];
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* DialogWindow::controlOf(int id, ResControlKind kind) const {
+    const ResControl* first = findControl(*dialog_, id);
+    if (first == nullptr || first->kind != kind) {
+        return nullptr;
+    }
+    return qobject_cast<T*>(control(id));
+}
+
+SpinButton* DialogWindow::spinButton(int id) const {
+    return controlOf<SpinButton>(id, resControlSpinButton);
+}
+QLineEdit* DialogWindow::entryField(int id) const {
+    return controlOf<QLineEdit>(id, resControlEntryField);
+}
+QCheckBox* DialogWindow::checkBox(int id) const {
+    return controlOf<QCheckBox>(id, resControlCheckBox);
+}
+QRadioButton* DialogWindow::radioButton(int id) const {
+    return controlOf<QRadioButton>(id, resControlRadioButton);
+}
+ComboBox* DialogWindow::comboBox(int id) const {
+    return controlOf<ComboBox>(id, resControlComboBox);
+}
+QPushButton* DialogWindow::pushButton(int id) const {
+    return controlOf<QPushButton>(id, resControlPushButton);
+}
+QLabel* DialogWindow::text(int id) const {
+    return controlOf<QLabel>(id, resControlText);
+}
+QGroupBox* DialogWindow::groupBox(int id) const {
+    return controlOf<QGroupBox>(id, resControlGroupBox);
+}
+QLabel* DialogWindow::icon(int id) const {
+    return controlOf<QLabel>(id, resControlIcon);
+}
+
+QRect DialogWindow::pixelRect(int x, int y, int cx, int cy) const {
+    const QFontMetrics metrics(font());
+    const int width = metrics.averageCharWidth();
+    const int height = metrics.height();
+    const int frameHeight = dialog_->cy * height / 8;
+    return {x * width / 4, frameHeight - (y + cy) * height / 8, cx * width / 4, cy * height / 8};
+}

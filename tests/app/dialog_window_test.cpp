@@ -1,0 +1,445 @@
+// Frames built from the module's dialog templates, on the real widgets.
+
+#include "dialog_window.h"
+#include "resources.h"
+#include "trelxdlge.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const ResourceLibrary& module() {
+    static const ResourceLibrary library("TRELX2E", TRELVIX_BIN_DIR);
+    return library;
+}
+
+const int allTemplates[] = {idCallPage,    idTimingPage, idDatexPage,
+                            idHolidayPage, idButtonBar,  idAboutWindow};
+
+bool isOfKind(QWidget* widget, ResControlKind kind) {
+    switch (kind) {
+    case resControlText:
+    case resControlIcon:
+        return qobject_cast<QLabel*>(widget) != nullptr;
+    case resControlGroupBox:
+        return qobject_cast<QGroupBox*>(widget) != nullptr;
+    case resControlRadioButton:
+        return qobject_cast<QRadioButton*>(widget) != nullptr;
+    case resControlCheckBox:
+        return qobject_cast<QCheckBox*>(widget) != nullptr;
+    case resControlPushButton:
+        return qobject_cast<QPushButton*>(widget) != nullptr;
+    case resControlSpinButton:
+        return qobject_cast<SpinButton*>(widget) != nullptr;
+    case resControlEntryField:
+        return qobject_cast<QLineEdit*>(widget) != nullptr;
+    case resControlComboBox:
+        return qobject_cast<ComboBox*>(widget) != nullptr;
+    }
+    return false;
+}
+
+// Where a control of the template must stand: dialog units of the frame's font, y up from the
+// frame's bottom edge.
+QRect expectedPixels(const DialogWindow& frame, const ResControl& c) {
+    const QFontMetrics metrics(frame.font());
+    const int w = metrics.averageCharWidth();
+    const int h = metrics.height();
+    const int bottom = frame.dialogTemplate().cy * h / 8;
+    return {c.x * w / 4, bottom - (c.y + c.cy) * h / 8, c.cx * w / 4, c.cy * h / 8};
+}
+
+class EveryTemplate : public testing::TestWithParam<int> {};
+
+TEST_P(EveryTemplate, HoldsEveryControlByIdOfItsKindAtItsPlace) {
+    const DialogWindow frame(module(), GetParam());
+    const ResDialog& dialog = *module().dialog(GetParam());
+    const auto all = controls(dialog);
+    ASSERT_EQ(frame.controls().size(), all.size());
+    EXPECT_EQ(frame.size(), expectedPixels(frame, {0, resControlText, "", 0, 0, 0, dialog.cx,
+                                                   dialog.cy, nullptr, 0})
+                                .size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE("control " + std::to_string(i) + " id " + std::to_string(all[i].id));
+        QWidget* widget = frame.controls()[i];
+        EXPECT_EQ(widget->parentWidget(), &frame);
+        EXPECT_TRUE(isOfKind(widget, all[i].kind));
+        EXPECT_EQ(widget->geometry(), expectedPixels(frame, all[i]));
+        // By id, the first control of that id in template order.
+        if (findControl(dialog, all[i].id) == &all[i]) {
+            EXPECT_EQ(frame.control(all[i].id), widget);
+        } else {
+            EXPECT_NE(frame.control(all[i].id), widget);
+        }
+    }
+}
+
+// Tab goes from tab stop to tab stop in template order and round to the first again.
+TEST_P(EveryTemplate, TabFollowsTheTemplateOrder) {
+    DialogWindow frame(module(), GetParam());
+    std::vector<QWidget*> stops;
+    for (size_t i = 0; i < frame.controls().size(); ++i) {
+        if (controls(frame.dialogTemplate())[i].style & resTabStop) {
+            QWidget* widget = frame.controls()[i];
+            stops.push_back(widget->focusProxy() != nullptr ? widget->focusProxy() : widget);
+        }
+    }
+    ASSERT_FALSE(stops.empty());
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    stops.front()->setFocus();
+    for (size_t k = 1; k <= stops.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), stops[k % stops.size()]) << "stop " << k;
+    }
+}
+
+// A page inside a window does not keep Tab to itself: past its last stop Tab goes on.
+TEST(DialogWindow, PageHandsTabOnAtItsEnd) {
+    QWidget window;
+    DialogWindow page(module(), idHolidayPage, &window);
+    auto* after = new QPushButton("after", &window);
+    after->move(0, page.height());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    page.pushButton(idDeleteButton)->setFocus();
+    QTest::keyClick(page.pushButton(idDeleteButton), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), page.pushButton(idDeleteButton));
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, EveryTemplate, testing::ValuesIn(allTemplates),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+TEST(DialogWindow, MissingTemplateIsAnError) {
+    EXPECT_THROW(DialogWindow(module(), idMainWindow), ResourceError);
+}
+
+// Positions in pixels, worked from the dialog units by hand; y is counted from the bottom.
+struct PlaceCase {
+    const char* name;
+    int frame;
+    int id;
+    int left, topFromTop, width, height; // dialog units, top counted down from the frame's top
+};
+
+const PlaceCase places[] = {
+    {"button_bar_apply_near_the_bottom", idButtonBar, idApplyButton, 17, 3, 40, 14},
+    {"about_ok_at_the_bottom_right", idAboutWindow, idAboutOk, 209, 130, 74, 22},
+    {"about_title_at_the_top", idAboutWindow, 101, 9, 14, 298, 13},
+    {"holiday_combo_box", idHolidayPage, idHoliCBx, 52, 37, 131, 65},
+    {"timing_tenths_servant", idTimingPage, idDurHP1, 106, 21, 10, 12},
+    {"call_page_group_box", idCallPage, 4639, 79, 12, 119, 66},
+};
+
+class Places : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(Places, StandInDialogUnits) {
+    const DialogWindow frame(module(), GetParam().frame);
+    const QFontMetrics metrics(frame.font());
+    const int w = metrics.averageCharWidth();
+    const int h = metrics.height();
+    const QRect got = frame.control(GetParam().id)->geometry();
+    EXPECT_EQ(got.left(), GetParam().left * w / 4);
+    EXPECT_NEAR(got.top(), GetParam().topFromTop * h / 8, 1);
+    EXPECT_EQ(got.width(), GetParam().width * w / 4);
+    EXPECT_EQ(got.height(), GetParam().height * h / 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, Places, testing::ValuesIn(places),
+                         [](const auto& info) { return info.param.name; });
+
+// Ids repeat across templates and within one: each frame finds its own, the first in order.
+struct LookupCase {
+    const char* name;
+    int frame;
+    int id;
+    ResControlKind kind;
+    const char* text;
+};
+
+const LookupCase lookups[] = {
+    {"rate_4384_is_the_spin_button", idDatexPage, 4384, resControlSpinButton, ""},
+    {"4648_provider_radio_on_the_call_page", idCallPage, 4648, resControlRadioButton, "Provider"},
+    {"4648_a_point_on_the_timing_page", idTimingPage, 4648, resControlText, "."},
+    {"4680_date_on_the_holiday_page", idHolidayPage, 4680, resControlText, "Date"},
+    {"4680_help_on_the_button_bar", idButtonBar, 4680, resControlPushButton, "Help"},
+    {"4373_primary_on_the_provider_page", idDatexPage, 4373, resControlText, "Primary"},
+    {"4378_hints_in_the_about_box", idAboutWindow, 4378, resControlText,
+     "Hints and suggestions are welcome."},
+};
+
+class Lookups : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(Lookups, FindTheFirstOfThatIdInItsOwnFrame) {
+    const DialogWindow frame(module(), GetParam().frame);
+    QWidget* widget = frame.control(GetParam().id);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(isOfKind(widget, GetParam().kind));
+    const QString text = GetParam().text;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        EXPECT_EQ(label->text(), text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        EXPECT_EQ(button->text(), text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, Lookups, testing::ValuesIn(lookups),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DialogWindow, TypedFindersRefuseAControlOfAnotherKind) {
+    const DialogWindow datex(module(), idDatexPage);
+    EXPECT_NE(datex.spinButton(idCCur$), nullptr);
+    EXPECT_EQ(datex.text(idCCur$), nullptr);
+    EXPECT_NE(datex.checkBox(idDollar), nullptr);
+    EXPECT_EQ(datex.spinButton(idDollar), nullptr);
+    EXPECT_EQ(datex.spinButton(idRate), nullptr); // on the call page only
+    const DialogWindow call(module(), idCallPage);
+    EXPECT_NE(call.spinButton(idRate), nullptr);
+    EXPECT_NE(call.entryField(idCurrency), nullptr);
+    EXPECT_NE(call.radioButton(idCallLocal), nullptr);
+    EXPECT_NE(call.groupBox(4639), nullptr);
+    const DialogWindow holidays(module(), idHolidayPage);
+    EXPECT_NE(holidays.comboBox(idHoliCBx), nullptr);
+    EXPECT_NE(holidays.pushButton(idAddButton), nullptr);
+    EXPECT_EQ(holidays.control(12345), nullptr);
+}
+
+TEST(DialogWindow, RadioButtonsOfAGroupExcludeEachOtherInTheirFrameOnly) {
+    const DialogWindow one(module(), idCallPage);
+    const DialogWindow two(module(), idCallPage);
+    one.radioButton(idCallLongDist)->click();
+    two.radioButton(idCallRegion2)->click();
+    one.radioButton(idCallLocal)->click();
+    EXPECT_FALSE(one.radioButton(idCallLongDist)->isChecked());
+    EXPECT_TRUE(one.radioButton(idCallLocal)->isChecked());
+    EXPECT_TRUE(two.radioButton(idCallRegion2)->isChecked());
+    const int ids[] = {idCallLongDist, idCallRegion1, idCallRegion2, idCallLocal, idCallProvider};
+    int checked = 0;
+    for (const int id : ids) {
+        checked += one.radioButton(id)->isChecked() ? 1 : 0;
+    }
+    EXPECT_EQ(checked, 1);
+}
+
+// The cursor keys go round the buttons of one group; these radio buttons are not selected by
+// moving the cursor onto them.
+struct ArrowCase {
+    const char* name;
+    int frame;
+    int from;
+    Qt::Key key;
+    int to;
+};
+
+const ArrowCase arrows[] = {
+    {"down_to_the_next_radio", idCallPage, idCallLongDist, Qt::Key_Down, idCallRegion1},
+    {"up_round_to_the_last_radio", idCallPage, idCallLongDist, Qt::Key_Up, idCallProvider},
+    {"right_to_the_next_button", idButtonBar, idUndoButton, Qt::Key_Right, idDefaultsButton},
+    {"right_round_to_the_first_button", idButtonBar, idHelpButton, Qt::Key_Right, idApplyButton},
+    {"left_to_the_previous_button", idHolidayPage, idDeleteButton, Qt::Key_Left, idAddButton},
+    {"alone_in_its_group_stays", idDatexPage, idDollar, Qt::Key_Down, idDollar},
+};
+
+class Arrows : public testing::TestWithParam<ArrowCase> {};
+
+TEST_P(Arrows, MoveWithinTheGroup) {
+    DialogWindow frame(module(), GetParam().frame);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.control(GetParam().from)->setFocus();
+    QTest::keyClick(frame.control(GetParam().from), GetParam().key);
+    EXPECT_EQ(QApplication::focusWidget(), frame.control(GetParam().to));
+    if (auto* radio = frame.radioButton(GetParam().to)) {
+        EXPECT_FALSE(radio->isChecked());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Arrows, testing::ValuesIn(arrows),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DialogWindow, PushButtonsSendTheirCommandId) {
+    DialogWindow bar(module(), idButtonBar);
+    QSignalSpy sent(&bar, &DialogWindow::commandSent);
+    bar.pushButton(idDefaultsButton)->click();
+    bar.pushButton(idHelpButton)->click();
+    ASSERT_EQ(sent.count(), 2);
+    EXPECT_EQ(sent.at(0).at(0).toInt(), idDefaultsButton);
+    EXPECT_EQ(sent.at(1).at(0).toInt(), idHelpButton);
+}
+
+// The spin button styles of the templates.
+struct SpinCase {
+    const char* name;
+    int frame;
+    int id;
+    bool numeric;
+    bool arrows;
+    Qt::Alignment alignment;
+    int value;
+    const char* shows;
+};
+
+const SpinCase spins[] = {
+    {"rate_numeric_right", idCallPage, idRate, true, true, Qt::AlignRight, 12, "12"},
+    {"hour_padded_centred", idDatexPage, idDStartP, true, true, Qt::AlignHCenter, 8, "08"},
+    {"tenths_servant_centred", idTimingPage, idDurHP1, true, false, Qt::AlignHCenter, 5, "5"},
+    {"tenths_servant_left", idTimingPage, idDurHS1, true, false, Qt::AlignLeft, 5, "5"},
+    {"exchange_any_characters", idDatexPage, idCCur$, false, true, Qt::AlignRight, 1, "1"},
+    {"hundredths_any_left", idDatexPage, idCGebCP, false, true, Qt::AlignLeft, 7, "7"},
+};
+
+class Spins : public testing::TestWithParam<SpinCase> {};
+
+TEST_P(Spins, TakeTheTemplateStyle) {
+    const DialogWindow frame(module(), GetParam().frame);
+    SpinButton* spin = frame.spinButton(GetParam().id);
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->isNumeric(), GetParam().numeric);
+    EXPECT_EQ(spin->buttonSymbols() != QAbstractSpinBox::NoButtons, GetParam().arrows);
+    EXPECT_EQ(spin->alignment() & Qt::AlignHorizontal_Mask, GetParam().alignment);
+    spin->setValue(GetParam().value);
+    EXPECT_EQ(spin->text(), GetParam().shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, Spins, testing::ValuesIn(spins),
+                         [](const auto& info) { return info.param.name; });
+
+// What can be typed into a spin button, and which texts are numbers it holds.
+struct TypingCase {
+    const char* name;
+    int id; // on the provider page
+    const char* typed;
+    const char* shows;
+    bool isNumber;
+    int number;
+};
+
+const TypingCase typings[] = {
+    {"digits_within_range", idDStartP, "12", "12", true, 12},
+    {"letters_refused_by_a_numeric_one", idDStartP, "1a", "1", true, 1},
+    {"limit_of_two_characters", idDStartP, "123", "12", true, 12},
+    {"above_the_range_typed_but_no_number", idDStartP, "30", "30", false, 0},
+    {"any_characters_typed_but_no_number", idCCur$, "1x", "1x", false, 0},
+    {"empty_is_no_number", idCCurC, "", "", false, 0},
+};
+
+class Typing : public testing::TestWithParam<TypingCase> {};
+
+TEST_P(Typing, KeepsToKindAndLimit) {
+    DialogWindow frame(module(), idDatexPage);
+    SpinButton* spin = frame.spinButton(GetParam().id);
+    spin->setRange(0, 24);
+    spin->setLimit(2);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    spin->setFocus();
+    spin->clear();
+    QTest::keyClicks(spin, GetParam().typed);
+    EXPECT_EQ(spin->text(), GetParam().shows);
+    EXPECT_EQ(spin->currentNumber().has_value(), GetParam().isNumber);
+    if (GetParam().isNumber) {
+        EXPECT_EQ(*spin->currentNumber(), GetParam().number);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Typing, testing::ValuesIn(typings),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DialogWindow, EntryFieldKeepsItsStyleAndLimit) {
+    const DialogWindow call(module(), idCallPage);
+    QLineEdit* currency = call.entryField(idCurrency);
+    EXPECT_EQ(currency->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_TRUE(currency->hasFrame());
+    EXPECT_EQ(currency->maxLength(), 32);
+    currency->setMaxLength(3);
+    currency->setText("DEMark");
+    EXPECT_EQ(currency->text(), "DEM");
+}
+
+TEST(DialogWindow, TextsTakeTheirStyles) {
+    const DialogWindow about(module(), idAboutWindow);
+    QLabel* title = about.text(101);
+    EXPECT_EQ(title->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_TRUE(title->wordWrap());
+    EXPECT_EQ(title->font().pointSize(), 18);
+    EXPECT_EQ(title->font().styleHint(), QFont::SansSerif);
+    EXPECT_EQ(about.text(104)->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(about.text(4378)->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_FALSE(about.text(4378)->wordWrap());
+    EXPECT_NE(about.text(4378)->font().pointSize(), 18);
+
+    const DialogWindow call(module(), idCallPage);
+    const QPalette plain = call.text(139)->palette();
+    const QPalette halftone = call.text(4638)->palette();
+    EXPECT_EQ(halftone.color(QPalette::WindowText),
+              plain.color(QPalette::Disabled, QPalette::WindowText));
+    EXPECT_NE(halftone.color(QPalette::WindowText), plain.color(QPalette::WindowText));
+    EXPECT_TRUE(call.text(4638)->isEnabled());
+}
+
+TEST(DialogWindow, IconControlShowsTheModuleIcon) {
+    const DialogWindow about(module(), idAboutWindow);
+    QLabel* icon = about.icon(idAboutIcon);
+    ASSERT_NE(icon, nullptr);
+    const ResIcon* program = module().icon(idMainWindow);
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(icon->pixmap().size(), QSize(program->colour.width, program->colour.height));
+}
+
+TEST(DialogWindow, TopLevelFrameCarriesTheTemplateFrame) {
+    QWidget owner;
+    const DialogWindow about(module(), idAboutWindow, &owner, Qt::Window);
+    EXPECT_TRUE(about.isWindow());
+    EXPECT_EQ(about.parentWidget(), &owner);
+    EXPECT_EQ(about.windowTitle(), "About Trelvix");
+    EXPECT_TRUE(about.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    const DialogWindow page(module(), idCallPage, &owner);
+    EXPECT_FALSE(page.isWindow());
+    EXPECT_EQ(page.windowTitle(), "Tariff Zones");
+}
+
+TEST(ComboBox, InsertsInAscendingOrderAndFillsTheEntryFromTheList) {
+    const DialogWindow holidays(module(), idHolidayPage);
+    ComboBox* combo = holidays.comboBox(idHoliCBx);
+    EXPECT_TRUE(combo->list()->isVisibleTo(combo));
+    EXPECT_EQ(combo->insertAscending("12/25/Christmas"), 0);
+    EXPECT_EQ(combo->insertAscending("01/01/New Year"), 0);
+    EXPECT_EQ(combo->insertAscending("05/01/May Day"), 1);
+    EXPECT_EQ(combo->insertAscending("12/26/Boxing Day"), 3);
+    ASSERT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->itemText(2), "12/25/Christmas");
+    EXPECT_EQ(combo->itemText(4), "");
+    EXPECT_EQ(combo->selectedIndex(), -1);
+    combo->entry()->setText("typed");
+    EXPECT_EQ(combo->entry()->text(), "typed");
+
+    combo->list()->setCurrentRow(1);
+    EXPECT_EQ(combo->selectedIndex(), 1);
+    EXPECT_EQ(combo->entry()->text(), "05/01/May Day");
+    QTest::keyClick(combo->entry(), Qt::Key_Down);
+    EXPECT_EQ(combo->selectedIndex(), 2);
+    EXPECT_EQ(combo->entry()->text(), "12/25/Christmas");
+
+    combo->remove(2);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->entry()->text(), "12/25/Christmas"); // the program's change leaves it
+    combo->remove(7);
+    EXPECT_EQ(combo->count(), 3);
+    combo->removeAll();
+    EXPECT_EQ(combo->count(), 0);
+}
+
+} // namespace
