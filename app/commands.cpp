@@ -8,6 +8,7 @@ const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() 
     static const std::map<int, CommandHandler> table = {
         {idOpen, &APhoneWindow::openFile},
         {idNew, &APhoneWindow::newFile},
+        {idCloseDetails, &APhoneWindow::closeDetailsCommand},
         {idQuit, &APhoneWindow::quit},
         {idHelpContents, &APhoneWindow::helpContents},
         {idProgramDescription, &APhoneWindow::programDescription},
@@ -22,7 +23,12 @@ bool APhoneWindow::command(int id) {
     return handler != table.end() && (this->*handler->second)();
 }
 
+bool APhoneWindow::closeDetailsCommand() {
+    return closeDetails(1) != 0;
+}
+
 bool APhoneWindow::quit() {
+    closeDetails(1);
     // Posted, as the window system's close message is: the menu is done before the window goes.
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return true;

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "cp850.h"
 #include "defaults.h"
+#include "details_window.h"
 #include "gui_link.h"
 #include "help_window.h"
 #include "icon_image.h"
@@ -82,13 +83,15 @@ APhoneWindow::APhoneWindow(unsigned long id)
 
     resize(536, 300);
     openStartupLog();
-    setFocus();
+    // The keyboard reaches the list from the start: Up, Down and Enter need no click first.
+    pListBox->setFocus();
     show();
 }
 
 APhoneWindow::~APhoneWindow() {
     // First of all: a read still running must not reach the controls that go now.
     link_->revoke();
+    delete hwnDetails; // its thread's link goes with it
     if (hwnHelp == pHelpWindow) {
         hwnHelp = nullptr;
     }
@@ -154,6 +157,7 @@ bool APhoneWindow::setupClient() {
     pListBox = new ListBox(pClientCanvas);
     pListBox->setFont(listFont());
     pListBox->setFocusPolicy(Qt::StrongFocus);
+    connect(pListBox, &ListBox::entered, this, [this] { enter(idMainList); });
     layout->addWidget(pListBox);
     // The frame given the input focus passes it to its client, and the client to its one
     // tab-stop control: Enter works on the list as soon as a log is read.
@@ -201,6 +205,11 @@ void APhoneWindow::openStartupLog() {
     pMenuBar->disableItem(idOpen);
     pMenuBar->disableItem(idNew);
     runReadThread();
+}
+
+void APhoneWindow::closeEvent(QCloseEvent* event) {
+    systemCommand(scClose, this);
+    QMainWindow::closeEvent(event);
 }
 
 void APhoneWindow::runReadThread() {

@@ -213,7 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnopenedCase{"missing_file", {"/ENGLISH", "LOG13-96.CIS"}, "LOG13-96.CIS"},
                     UnopenedCase{"directory", {"/ENGLISH", "."}, "."},
                     UnopenedCase{"option_alone", {"/ENGLISH"}, ""},
-                    UnopenedCase{"option_twice", {"/e", "/en"}, "/e"}),
+                    UnopenedCase{"option_twice", {"/e", "/en"}, "/e"},
+                    UnopenedCase{"directory_by_path",
+                                 {"/ENGLISH", TRELVIX_SOURCE_DIR "/samples"},
+                                 TRELVIX_SOURCE_DIR "/samples"}),
     [](const auto& info) { return info.param.name; });
 
 // A record whose hours lie in no band, between two good days.
