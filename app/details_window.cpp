@@ -11,28 +11,13 @@
 #include "menu_bar.h"
 #include "phone_window.h"
 #include "resources.h"
+#include "text.h"
 #include "worker_threads.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QKeySequence>
 #include <QMetaObject>
-#include <QShortcut>
 #include <QVBoxLayout>
-
-namespace {
-
-// The panel the help table gives for a window as a whole; 0 when it names none.
-int extendedHelpPanel(int windowId) {
-    for (const ResHelpWindow& entry : application::userResourceLibrary().helpTable(idHelpTable)) {
-        if (entry.window == windowId) {
-            return entry.extendedPanel;
-        }
-    }
-    return 0;
-}
-
-} // namespace
 
 DetailsFrame::DetailsFrame(const QString& title, APhoneWindow& main)
     : QWidget(nullptr, Qt::Window)
@@ -60,12 +45,10 @@ DetailsFrame::DetailsFrame(const QString& title, APhoneWindow& main)
     list_->setFont(main.pListBox->font());
     resize(51 * QFontMetrics(list_->font()).averageCharWidth(), 200);
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] {
-        if (main_->pHelpWindow != nullptr) {
-            main_->pHelpWindow->showPanel(extendedHelpPanel(idDetailsWindow));
-        }
-    });
+    // Help in this frame comes from its own row of the help table: F1 gives panel 800.
+    if (main.pHelpWindow != nullptr) {
+        main.pHelpWindow->associate(this, idDetailsWindow);
+    }
     // The main window's keys (F3) are its commands here too. Posted: a command may destroy this
     // frame, which must not happen inside its own key handling.
     installAccelerators(this, application::userResourceLibrary().accelerators(idMainWindow),

@@ -18,6 +18,7 @@ bool APhoneWindow::newFile() {
 }
 
 void APhoneWindow::clearList() {
+    closeDetails(1);
     pListBox->removeAll();
     pStatusText->setText(fromCp850(getDLLStrings(idsBlank)));
     setInfoText(idsCloseAltF4);

@@ -82,8 +82,8 @@ public:
     // 0: the window is about to be closed by the window system; else destroys it. Gives 1.
     int closeDetails(int destroy);
 
-    // Empties the window for another log: the main list, the totals line, the info text and
-    // the loaded flag. The menu stays as it is.
+    // Empties the window for another log: the details window, the main list, the totals line,
+    // the info text and the loaded flag. The menu stays as it is.
     void clearList();
     // The file dialog until a log that opens is chosen (its read is then started) or the user
     // gives up. Always true.

@@ -11,6 +11,8 @@
 // evaluated and painted; against a child that shows a minimal Qt window with a menu bar and a
 // list. Both are timed from the spawn to their exit.
 
+#include "bench_support.h"
+
 #include "application.h"
 #include "command_line.h"
 #include "list_box.h"
@@ -53,60 +55,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const std::string sampleLog = std::string(TRELVIX_SOURCE_DIR) + "/samples/LOG03-96.CIS";
-
-class QuietProfileUi : public ProfileUi {
-public:
-    std::string text(int id) const override { return application::userResourceLibrary().text(id); }
-    int showMessageBox(const std::string&, int, int) override { return 1; }
-    int showProfileError(const std::string&, const std::string&, bool) override { return 1; }
-};
-
-// A directory of its own for the profile, with the log beside it.
-struct Workspace {
-    std::filesystem::path directory;
-    std::string log;
-
-    Workspace() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-bench-XXXXXX");
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        directory = pattern;
-        std::filesystem::current_path(directory);
-        log = (directory / "LOG01-90.CIS").string();
-        std::ofstream(log, std::ios::binary) << tenYearLog();
-        QuietProfileUi ui;
-        setupDefaults(ui); // writes TRELX.INI here
-    }
-    ~Workspace() {
-        std::filesystem::current_path("/");
-        std::filesystem::remove_all(directory);
-    }
-};
-
-Workspace& workspace() {
-    static Workspace instance;
-    return instance;
-}
-
-void paintNow(QWidget* widget) {
-    widget->repaint();
-}
-
-bool exposed(QWidget& window) {
-    return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
-}
-
-// Runs the event loop as the program does, asleep until something happens, and looks at
-// `done` every millisecond at the latest: a loop that spins would take a core from the read.
-void runUntil(const std::function<bool()>& done) {
-    QTimer tick;
-    tick.start(1);
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-}
 
 void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
     const std::string& log = workspace().log;

@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "cp850.h"
+#include "details_window.h"
 #include "list_box.h"
 #include "log_access.h"
 #include "menu_bar.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 
 #include <sys/stat.h>
 
@@ -151,6 +153,9 @@ protected:
 };
 
 TEST_F(NewAfterARead, ClearsTheListsBeforeTheDialogAndCancelLeavesThemEmpty) {
+    window->enter(idMainList);
+    ASSERT_EQ(window->bDetails, 1);
+    QPointer<QWidget> details(window->hwnDetails);
     int linesInDialog = -1;
     QString statusInDialog;
     ModalScript user({{Step::fileDialog, ""}});
@@ -161,6 +166,9 @@ TEST_F(NewAfterARead, ClearsTheListsBeforeTheDialogAndCancelLeavesThemEmpty) {
     choose(idNew);
     ASSERT_TRUE(user.done());
     EXPECT_EQ(linesInDialog, 0) << "cleared first";
+    EXPECT_TRUE(details.isNull()) << "the details window is closed";
+    EXPECT_EQ(window->bDetails, 0);
+    EXPECT_FALSE(enabled(idPrintDetails));
     EXPECT_EQ(statusInDialog, "     ");
     EXPECT_EQ(window->pListBox->count(), 0);
     EXPECT_EQ(status(), "     ") << "five blanks erase the totals line";

@@ -1,6 +1,7 @@
 // Help requests answered by the module's help table: F1 on controls and menu items of the
 // windows associated with the help, and "Help on Topics".
 
+#include "dialog_window.h"
 #include "help_window.h"
 #include "menu_bar.h"
 #include "resources.h"
@@ -142,6 +143,37 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, F1OnMenuItems,
                                          MenuCase{"item_the_subtable_lacks", idHelpMenu,
                                                   idHelpContents, 100}),
                          [](const auto& info) { return info.param.name; });
+
+struct TemplateCase {
+    const char* name;
+    int page;
+    int control;
+    int panel;
+};
+
+class F1OnTemplateControls : public HelpRequests,
+                             public testing::WithParamInterface<TemplateCase> {};
+
+TEST_P(F1OnTemplateControls, KnowsTheControlsByTheirTemplateIds) {
+    auto* page = new DialogWindow(module, GetParam().page, settings.get());
+    settings->layout()->addWidget(page);
+    QWidget* control = page->control(GetParam().control);
+    ASSERT_NE(control, nullptr);
+    // A spin button or combination box has the focus in a part of its own.
+    QWidget* focused = control->focusProxy() ? control->focusProxy() : control;
+    EXPECT_EQ(help->helpPanelFor(focused), GetParam().panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, F1OnTemplateControls,
+    testing::Values(TemplateCase{"charge_per_unit", idCallPage, idRate, 450},
+                    TemplateCase{"currency", idCallPage, idCurrency, 460},
+                    TemplateCase{"provider_radio_button", idCallPage, idCallProvider, 470},
+                    TemplateCase{"timing_field_gives_its_page", idTimingPage, idStartP1, 420},
+                    TemplateCase{"exchange_rate", idDatexPage, idCCurC, 475},
+                    TemplateCase{"holiday_list", idHolidayPage, idHoliCBx, 520},
+                    TemplateCase{"undo_button", idButtonBar, idUndoButton, 620}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(HelpRequests, F1KeyInAFocusedControlShowsItsPanel) {
     settings->show();
