@@ -11,12 +11,16 @@
 #include "help_window.h"
 #include "icon_image.h"
 #include "list_box.h"
+#include "log_access.h"
 #include "main_window_view.h"
 #include "menu_bar.h"
 #include "message_box.h"
 #include "read_file.h"
+#include "window_id.h"
+#include "spooler.h"
 #include "worker_threads.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
@@ -24,10 +28,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -79,6 +79,7 @@ APhoneWindow::APhoneWindow(unsigned long id)
     , link_(GuiLink::create()) {
     const ResourceLibrary& resources = application::userResourceLibrary();
     const int frameId = static_cast<int>(id);
+    setWindowId(this, frameId);
     setWindowTitle(fromCp850(getDLLStrings(frameId)));
     if (const ResIcon* icon = resources.icon(frameId)) {
         setWindowIcon(iconOf(*icon));
@@ -180,6 +181,10 @@ bool APhoneWindow::setupClient() {
     pListBox->setFocusPolicy(Qt::StrongFocus);
     connect(pListBox, &ListBox::entered, this, [this] { enter(idMainList); });
     layout->addWidget(pListBox);
+    // The frame given the input focus passes it to its client, and the client to its one
+    // tab-stop control: Enter works on the list as soon as a log is read.
+    pClientCanvas->setFocusProxy(pListBox);
+    setFocusProxy(pClientCanvas);
     // The totals line's columns stand under those of the day lines.
     pStatusText->setContentsMargins(pListBox->textIndent(), 0, 0, 0);
     frameLayout_->addWidget(pClientCanvas, 2, 0);
@@ -190,7 +195,14 @@ bool APhoneWindow::setupClient() {
 bool APhoneWindow::setupHelp() {
     pHelpWindow = new HelpWindow(HelpFile::open(getDLLStrings(idsHelpFile)),
                                  fromCp850(getDLLStrings(idsHelpTitle)), this);
+    pHelpWindow->setHelpTable(application::userResourceLibrary(), idHelpTable);
     hwnHelp = pHelpWindow;
+    pHelpWindow->associate(this, windowId(this));
+    // "Help on Topics" is the help's, not a command of this window.
+    connect(pMenuBar, &MenuBar::systemCommand, pHelpWindow, [this](int id) {
+        QWidget* active = QApplication::activeWindow();
+        pHelpWindow->systemCommand(active != nullptr ? active : this, id);
+    });
     return true;
 }
 
@@ -212,17 +224,8 @@ void APhoneWindow::openStartupLog() {
         return;
     }
     isFileName = application::argument(cArg - 1);
-    // Without waiting: a pipe without a writer would hold the window up for good.
-    const int test = ::open(isFileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (test < 0) {
+    if (!canOpenLog(isFileName)) {
         return; // no message: the window is as after a start without a log
-    }
-    // A directory opens here but is no file to read, as it was not on the original system.
-    struct stat status {};
-    const bool directory = ::fstat(test, &status) == 0 && S_ISDIR(status.st_mode);
-    ::close(test);
-    if (directory) {
-        return;
     }
     pMenuBar->disableItem(idOpen);
     pMenuBar->disableItem(idNew);
