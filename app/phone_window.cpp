@@ -16,8 +16,8 @@
 #include "menu_bar.h"
 #include "message_box.h"
 #include "read_file.h"
-#include "window_id.h"
 #include "spooler.h"
+#include "window_id.h"
 #include "worker_threads.h"
 
 #include <QApplication>

@@ -198,6 +198,21 @@ TEST_F(DetailsWindowTest, ClosedByTheUserBeforeItsListingRanTheThreadChangesNoth
     expectNoDetailsWindow();
 }
 
+// As "New..." and applied settings with a log loaded do.
+TEST_F(DetailsWindowTest, ClearingTheListDestroysTheDetailsFirst) {
+    startOn(threeDayLog());
+    enterOn(1);
+    ASSERT_TRUE(listed());
+    QPointer<DetailsFrame> frame = window->hwnDetails;
+    window->clearList();
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_EQ(window->bDetails, 0);
+    EXPECT_EQ(window->pDetailBox, nullptr);
+    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
+    EXPECT_EQ(window->pListBox->count(), 0);
+    EXPECT_EQ(window->pInfoArea->text(), " Close Alt-F4");
+}
+
 TEST_F(DetailsWindowTest, ClosingTheMainWindowDestroysTheDetailsFirst) {
     startOn(threeDayLog());
     enterOn(1);
