@@ -3,6 +3,7 @@
 #include "accelerators.h"
 #include "application.h"
 #include "cp850.h"
+#include "day_line.h"
 #include "gui_link.h"
 #include "help_window.h"
 #include "list_box.h"
@@ -15,24 +16,8 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QKeySequence>
 #include <QMetaObject>
-#include <QShortcut>
 #include <QVBoxLayout>
-
-namespace {
-
-// The panel the help table gives for a window as a whole; 0 when it names none.
-int extendedHelpPanel(int windowId) {
-    for (const ResHelpWindow& entry : application::userResourceLibrary().helpTable(idHelpTable)) {
-        if (entry.window == windowId) {
-            return entry.extendedPanel;
-        }
-    }
-    return 0;
-}
-
-} // namespace
 
 DetailsFrame::DetailsFrame(const QString& title, APhoneWindow& main)
     : QWidget(nullptr, Qt::Window)
@@ -60,12 +45,10 @@ DetailsFrame::DetailsFrame(const QString& title, APhoneWindow& main)
     list_->setFont(main.pListBox->font());
     resize(51 * QFontMetrics(list_->font()).averageCharWidth(), 200);
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] {
-        if (main_->pHelpWindow != nullptr) {
-            main_->pHelpWindow->showPanel(extendedHelpPanel(idDetailsWindow));
-        }
-    });
+    // Help in this frame comes from its own row of the help table: F1 gives panel 800.
+    if (main.pHelpWindow != nullptr) {
+        main.pHelpWindow->associate(this, idDetailsWindow);
+    }
     // The main window's keys (F3) are its commands here too. Posted: a command may destroy this
     // frame, which must not happen inside its own key handling.
     installAccelerators(this, application::userResourceLibrary().accelerators(idMainWindow),
@@ -130,7 +113,7 @@ void ADetailsFn::run() {
 }
 
 void APhoneWindow::setupDetails(std::string line) {
-    isDetTitle = isDetails + text::subString(line, 1, 10);
+    isDetTitle = isDetails + DayLineColumns::label.in(line);
     hwnDetails = new DetailsFrame(fromCp850(isDetTitle), *this);
     pDetailBox = hwnDetails->list();
     bDetails = 1;

@@ -11,23 +11,23 @@
 #include "help_window.h"
 #include "icon_image.h"
 #include "list_box.h"
+#include "log_access.h"
 #include "main_window_view.h"
 #include "menu_bar.h"
 #include "message_box.h"
 #include "read_file.h"
 #include "spooler.h"
+#include "window_id.h"
 #include "worker_threads.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -52,6 +52,26 @@ QFrame* separatorLine(QFrame::Shape shape) {
     return line;
 }
 
+// Keeps a menu bar's corner widget as high as the bar, from its top: the bar itself gives it only
+// the height it asks for.
+class FullHeightCorner : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            auto* corner = static_cast<QWidget*>(watched);
+            const QWidget* bar = corner->parentWidget();
+            const QRect full(bar->width() - corner->width(), 0, corner->width(), bar->height());
+            if (corner->geometry() != full) {
+                corner->setGeometry(full);
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 APhoneWindow::APhoneWindow(unsigned long id)
@@ -59,6 +79,7 @@ APhoneWindow::APhoneWindow(unsigned long id)
     , link_(GuiLink::create()) {
     const ResourceLibrary& resources = application::userResourceLibrary();
     const int frameId = static_cast<int>(id);
+    setWindowId(this, frameId);
     setWindowTitle(fromCp850(getDLLStrings(frameId)));
     if (const ResIcon* icon = resources.icon(frameId)) {
         setWindowIcon(iconOf(*icon));
@@ -160,6 +181,12 @@ bool APhoneWindow::setupClient() {
     pListBox->setFocusPolicy(Qt::StrongFocus);
     connect(pListBox, &ListBox::entered, this, [this] { enter(idMainList); });
     layout->addWidget(pListBox);
+    // The frame given the input focus passes it to its client, and the client to its one
+    // tab-stop control: Enter works on the list as soon as a log is read.
+    pClientCanvas->setFocusProxy(pListBox);
+    setFocusProxy(pClientCanvas);
+    // The totals line's columns stand under those of the day lines.
+    pStatusText->setContentsMargins(pListBox->textIndent(), 0, 0, 0);
     frameLayout_->addWidget(pClientCanvas, 2, 0);
     frameLayout_->setRowStretch(2, 1);
     return true;
@@ -168,7 +195,14 @@ bool APhoneWindow::setupClient() {
 bool APhoneWindow::setupHelp() {
     pHelpWindow = new HelpWindow(HelpFile::open(getDLLStrings(idsHelpFile)),
                                  fromCp850(getDLLStrings(idsHelpTitle)), this);
+    pHelpWindow->setHelpTable(application::userResourceLibrary(), idHelpTable);
     hwnHelp = pHelpWindow;
+    pHelpWindow->associate(this, windowId(this));
+    // "Help on Topics" is the help's, not a command of this window.
+    connect(pMenuBar, &MenuBar::systemCommand, pHelpWindow, [this](int id) {
+        QWidget* active = QApplication::activeWindow();
+        pHelpWindow->systemCommand(active != nullptr ? active : this, id);
+    });
     return true;
 }
 
@@ -181,6 +215,7 @@ void APhoneWindow::addSeparator(int row) {
 void APhoneWindow::placeCallTypeLabel() {
     if (pMenuBar != nullptr && callTypeExtension_ != nullptr) {
         pMenuBar->setCornerWidget(callTypeExtension_, Qt::TopRightCorner);
+        callTypeExtension_->installEventFilter(new FullHeightCorner(callTypeExtension_));
     }
 }
 
@@ -189,17 +224,8 @@ void APhoneWindow::openStartupLog() {
         return;
     }
     isFileName = application::argument(cArg - 1);
-    // Without waiting: a pipe without a writer would hold the window up for good.
-    const int test = ::open(isFileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (test < 0) {
+    if (!canOpenLog(isFileName)) {
         return; // no message: the window is as after a start without a log
-    }
-    // A directory opens here but is no file to read, as it was not on the original system.
-    struct stat status {};
-    const bool directory = ::fstat(test, &status) == 0 && S_ISDIR(status.st_mode);
-    ::close(test);
-    if (directory) {
-        return;
     }
     pMenuBar->disableItem(idOpen);
     pMenuBar->disableItem(idNew);

@@ -69,8 +69,6 @@ public:
     // A menu command or the accelerator's; true when it was handled. Dispatched through the
     // table of commands.cpp, one handler a command.
     virtual bool command(int id);
-    // A further modeless About box; true (about_window.cpp).
-    bool showAbout();
     // A key of the accelerator table: its command, unless its menu item is disabled.
     void acceleratorCommand(int id);
     // A close request (scClose) of the main window or of the details window `window`: closes
@@ -83,6 +81,18 @@ public:
     void setupDetails(std::string line);
     // 0: the window is about to be closed by the window system; else destroys it. Gives 1.
     int closeDetails(int destroy);
+
+    // Empties the window for another log: the details window, the main list, the totals line,
+    // the info text and the loaded flag. The menu stays as it is.
+    void clearList();
+    // The file dialog until a log that opens is chosen (its read is then started) or the user
+    // gives up. Always true.
+    virtual bool openFile();
+    // A further modeless About box; true (about_window.cpp).
+    bool showAbout();
+
+    // A further settings window, whichever are open already; true.
+    bool openSettings();
 
     // The six column and title labels of the string table, into their members.
     void getStrings();
@@ -167,6 +177,11 @@ private:
     static const std::map<int, CommandHandler>& commandTable();
     bool closeDetailsCommand();
     bool quit();
+    bool newFile();
+    bool helpContents();
+    bool programDescription();
+    bool settings();
+    bool settingsChanged();
 
     void openStartupLog();
     void addSeparator(int row);

@@ -1,5 +1,7 @@
 #include "cp850.h"
 
+#include <QList>
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -7,8 +9,7 @@
 
 namespace {
 
-// One conversion descriptor a thread and direction: iconv_t keeps shift state and is not shared
-// between threads.
+// One conversion descriptor a thread: iconv_t keeps shift state and is not shared between threads.
 class Converter {
 public:
     Converter(const char* to, const char* from)
@@ -23,10 +24,10 @@ public:
 
     bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-    // `growth`: the most bytes one input byte can become.
-    bool convert(std::string_view bytes, std::size_t growth, std::string& result) {
+    // `room` output bytes for each input byte are enough for the conversion.
+    bool convert(std::string_view bytes, std::string& result, std::size_t room) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        result.resize(bytes.size() * growth);
+        result.resize(bytes.size() * room);
         char* in = const_cast<char*>(bytes.data());
         std::size_t inLeft = bytes.size();
         char* out = result.data();
@@ -46,7 +47,7 @@ QString fromCp850(std::string_view bytes) {
     thread_local Converter decoder("UTF-8", "CP850");
     std::string utf8;
     // A byte of code page 850 becomes at most three bytes of UTF-8.
-    if (!decoder.valid() || !decoder.convert(bytes, 3, utf8)) {
+    if (!decoder.valid() || !decoder.convert(bytes, utf8, 3)) {
         // Without the converter every byte is at least shown as something.
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
@@ -55,13 +56,23 @@ QString fromCp850(std::string_view bytes) {
 
 std::string toCp850(const QString& text) {
     thread_local Converter encoder("CP850", "UTF-8");
-    const QByteArray utf8 = text.toUtf8();
-    std::string bytes;
-    if (!encoder.valid() ||
-        !encoder.convert({utf8.data(), static_cast<std::size_t>(utf8.size())}, 1, bytes)) {
+    if (!encoder.valid()) {
         // The counterpart of fromCp850's own fallback.
         const QByteArray latin1 = text.toLatin1();
         return {latin1.data(), static_cast<std::size_t>(latin1.size())};
+    }
+    std::string bytes;
+    // Character by character, so that one the code page lacks costs only itself.
+    for (const uint codePoint : text.toUcs4()) {
+        const QByteArray utf8 =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1).toUtf8();
+        std::string one;
+        if (encoder.convert({utf8.data(), static_cast<std::size_t>(utf8.size())}, one, 1) &&
+            one.size() == 1) {
+            bytes += one;
+        } else {
+            bytes += '?';
+        }
     }
     return bytes;
 }

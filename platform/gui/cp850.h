@@ -8,6 +8,7 @@
 #include <string_view>
 
 QString fromCp850(std::string_view bytes);
-// The bytes a shown text stands for: fromCp850 reversed, for all 256 of them. A character
-// outside the code page, or a machine without the converter, gives Latin-1.
+// The bytes a shown text stands for: fromCp850 reversed, for all 256 of them, so that a label's
+// text prints as the bytes it was made of. A character the code page lacks, as a user may type,
+// becomes "?".
 std::string toCp850(const QString& text);

@@ -3,6 +3,7 @@
 #include "cp850.h"
 #include "icon_image.h"
 #include "resources.h"
+#include "window_id.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -142,6 +143,8 @@ DialogWindow::DialogWindow(const ResourceLibrary& module, int templateId, QWidge
     }
     setWindowFlags(frameFlags(*dialog_, flags));
     setWindowTitle(fromCp850(dialog_->title));
+    // The help tables know the frame and its controls by these ids.
+    setWindowId(this, templateId);
     const QSize size = pixelRect(0, 0, dialog_->cx, dialog_->cy).size();
     if (isWindow()) {
         setFixedSize(size);
@@ -154,6 +157,7 @@ DialogWindow::DialogWindow(const ResourceLibrary& module, int templateId, QWidge
         setFocusPolicyOf(widget, !takesFocus(control.kind)    ? Qt::NoFocus
                                  : control.style & resTabStop ? Qt::StrongFocus
                                                               : Qt::ClickFocus);
+        setWindowId(widget, control.id);
         widgets_.push_back(widget);
     }
     makeGroups();

@@ -22,8 +22,13 @@ struct Cp850Case {
 
 class Cp850 : public testing::TestWithParam<Cp850Case> {};
 
-TEST_P(Cp850, DecodesForDisplay) {
+TEST_P(Cp850, DecodesForDisplayAndEncodesWhatIsTyped) {
     EXPECT_EQ(fromCp850(GetParam().bytes), QString::fromUtf8(GetParam().utf8));
+    EXPECT_EQ(toCp850(QString::fromUtf8(GetParam().utf8)), GetParam().bytes);
+}
+
+TEST(Cp850Typed, CharactersTheCodePageLacksBecomeQuestionMarks) {
+    EXPECT_EQ(toCp850(QString::fromUtf8("5 € 漢 ü")), "5 ? ? \x81");
 }
 
 TEST_P(Cp850, EncodesWhatIsShownBackToItsBytes) {
