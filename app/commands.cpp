@@ -8,12 +8,16 @@
 #include "settings_window.h"
 
 #include <QLabel>
-
 #include <QMetaObject>
 
 const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() {
     static const std::map<int, CommandHandler> table = {
+        {idOpen, &APhoneWindow::openFile},
+        {idNew, &APhoneWindow::newFile},
+        {idCloseDetails, &APhoneWindow::closeDetailsCommand},
         {idQuit, &APhoneWindow::quit},
+        {idHelpContents, &APhoneWindow::helpContents},
+        {idProgramDescription, &APhoneWindow::programDescription},
         {idAbout, &APhoneWindow::showAbout},
         {idSettings, &APhoneWindow::settings},
         {idSettingsChanged, &APhoneWindow::settingsChanged},
@@ -27,7 +31,12 @@ bool APhoneWindow::command(int id) {
     return handler != table.end() && (this->*handler->second)();
 }
 
+bool APhoneWindow::closeDetailsCommand() {
+    return closeDetails(1) != 0;
+}
+
 bool APhoneWindow::quit() {
+    closeDetails(1);
     // Posted, as the window system's close message is: the menu is done before the window goes.
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return true;
@@ -41,13 +50,6 @@ bool APhoneWindow::openSettings() {
     // It deletes itself when its window closes; nothing here keeps it.
     new ASettingsWindow(this, this);
     return true;
-}
-
-void APhoneWindow::clearList() {
-    pListBox->removeAll();
-    pStatusText->setText(fromCp850(getDLLStrings(idsBlank)));
-    setInfoText(idsCloseAltF4);
-    bLoaded = 0;
 }
 
 // Posted by a settings window that applied its page, once it is gone. A read that is still

@@ -1,21 +1,15 @@
 #pragma once
-// The main window as the evaluation sees it from the read thread. Every operation is carried to
-// the GUI thread through the window's GuiLink and acts there in the order issued; once the window
-// is gone the link is revoked and the operations do nothing.
-//
-// An append does not wait: the line joins a batch, and its index is counted here, from the lines
-// the list held when the read started (no other code changes the main list while a read runs).
-// A batch goes into the list in one insertion a few milliseconds after its first line, so that a
-// long log costs the read one wake-up of the GUI thread now and then rather than one a line.
-// Every other operation puts the batch into the list first and waits until it has taken effect:
-// the selection after the last append, and bLoaded = 1 only once every line is in.
+// The main window as the evaluation sees it from the read thread. The day lines go into the main
+// list through a ListFeed (batched); every other operation goes through the same feed, so it puts
+// the pending lines into the list first and has taken effect when it returns: the selection
+// after the last append, and bLoaded = 1 only once every line is in. Once the window is gone its
+// link is revoked and the operations do nothing.
 
+#include "list_feed.h"
 #include "view.h"
 
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 class APhoneWindow;
 class GuiLink;
@@ -34,18 +28,6 @@ public:
     void showRecordMessage(const std::string& dateText) override;
 
 private:
-    // Lines appended but not yet in the list; shared with the queued insertion.
-    struct Batch {
-        std::mutex mutex;
-        std::vector<std::string> lines;
-        bool insertionDue = false; // an insertion is on its way to the GUI thread
-    };
-
-    // GUI thread: the batch's lines into the list.
-    static void insertBatch(APhoneWindow* window, Batch& batch);
-
-    APhoneWindow* window_; // used on the GUI thread only, inside the link's operations
-    std::shared_ptr<GuiLink> link_;
-    std::shared_ptr<Batch> batch_;
-    int nextIndex_;
+    APhoneWindow* window_; // used on the GUI thread only, inside the feed's operations
+    ListFeed feed_;
 };

@@ -6,25 +6,26 @@
 #include "command_line.h"
 #include "cp850.h"
 #include "defaults.h"
+#include "details_window.h"
 #include "gui_link.h"
 #include "help_window.h"
 #include "icon_image.h"
 #include "list_box.h"
+#include "log_access.h"
 #include "main_window_view.h"
 #include "menu_bar.h"
 #include "message_box.h"
 #include "read_file.h"
+#include "window_id.h"
 #include "worker_threads.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -56,6 +57,7 @@ APhoneWindow::APhoneWindow(unsigned long id)
     , link_(GuiLink::create()) {
     const ResourceLibrary& resources = application::userResourceLibrary();
     const int frameId = static_cast<int>(id);
+    setWindowId(this, frameId);
     setWindowTitle(fromCp850(getDLLStrings(frameId)));
     if (const ResIcon* icon = resources.icon(frameId)) {
         setWindowIcon(iconOf(*icon));
@@ -81,13 +83,15 @@ APhoneWindow::APhoneWindow(unsigned long id)
 
     resize(536, 300);
     openStartupLog();
-    setFocus();
+    // The keyboard reaches the list from the start: Up, Down and Enter need no click first.
+    pListBox->setFocus();
     show();
 }
 
 APhoneWindow::~APhoneWindow() {
     // First of all: a read still running must not reach the controls that go now.
     link_->revoke();
+    delete hwnDetails; // its thread's link goes with it
     if (hwnHelp == pHelpWindow) {
         hwnHelp = nullptr;
     }
@@ -153,7 +157,12 @@ bool APhoneWindow::setupClient() {
     pListBox = new ListBox(pClientCanvas);
     pListBox->setFont(listFont());
     pListBox->setFocusPolicy(Qt::StrongFocus);
+    connect(pListBox, &ListBox::entered, this, [this] { enter(idMainList); });
     layout->addWidget(pListBox);
+    // The frame given the input focus passes it to its client, and the client to its one
+    // tab-stop control: Enter works on the list as soon as a log is read.
+    pClientCanvas->setFocusProxy(pListBox);
+    setFocusProxy(pClientCanvas);
     frameLayout_->addWidget(pClientCanvas, 2, 0);
     frameLayout_->setRowStretch(2, 1);
     return true;
@@ -162,7 +171,14 @@ bool APhoneWindow::setupClient() {
 bool APhoneWindow::setupHelp() {
     pHelpWindow = new HelpWindow(HelpFile::open(getDLLStrings(idsHelpFile)),
                                  fromCp850(getDLLStrings(idsHelpTitle)), this);
+    pHelpWindow->setHelpTable(application::userResourceLibrary(), idHelpTable);
     hwnHelp = pHelpWindow;
+    pHelpWindow->associate(this, windowId(this));
+    // "Help on Topics" is the help's, not a command of this window.
+    connect(pMenuBar, &MenuBar::systemCommand, pHelpWindow, [this](int id) {
+        QWidget* active = QApplication::activeWindow();
+        pHelpWindow->systemCommand(active != nullptr ? active : this, id);
+    });
     return true;
 }
 
@@ -183,15 +199,17 @@ void APhoneWindow::openStartupLog() {
         return;
     }
     isFileName = application::argument(cArg - 1);
-    // Without waiting: a pipe without a writer would hold the window up for good.
-    const int test = ::open(isFileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (test < 0) {
+    if (!canOpenLog(isFileName)) {
         return; // no message: the window is as after a start without a log
     }
-    ::close(test);
     pMenuBar->disableItem(idOpen);
     pMenuBar->disableItem(idNew);
     runReadThread();
+}
+
+void APhoneWindow::closeEvent(QCloseEvent* event) {
+    systemCommand(scClose, this);
+    QMainWindow::closeEvent(event);
 }
 
 void APhoneWindow::runReadThread() {

@@ -14,6 +14,8 @@
 //              GuiLink, in order, each done when it returns. The destructor revokes the link:
 //              a read still running then writes nothing more and is never waited for.
 //
+// A day chosen in the main list opens the details window (details_window.h).
+//
 // The profile operations and the defaults are members as well; they delegate to tariff/, with
 // this window as their ProfileUi.
 
@@ -28,6 +30,7 @@
 #include <memory>
 #include <string>
 
+class DetailsFrame;
 class GuiLink;
 class HelpWindow;
 class ListBox;
@@ -65,11 +68,28 @@ public:
     virtual bool command(int id);
     // A further modeless About box; true (about_window.cpp).
     bool showAbout();
+    // A key of the accelerator table: its command, unless its menu item is disabled.
+    void acceleratorCommand(int id);
+    // A close request (scClose) of the main window or of the details window `window`: closes
+    // the details window first. False: the window's own close follows.
+    bool systemCommand(int command, const QWidget* window);
+    // Enter or a double click in the list of that id; only the main list's, once loaded, count.
+    bool enter(int listId);
+
+    // The details window of a day line, filled by its own details thread.
+    void setupDetails(std::string line);
+    // 0: the window is about to be closed by the window system; else destroys it. Gives 1.
+    int closeDetails(int destroy);
+
+    // Empties the window for another log: the main list, the totals line, the info text and
+    // the loaded flag. The menu stays as it is.
+    void clearList();
+    // The file dialog until a log that opens is chosen (its read is then started) or the user
+    // gives up. Always true.
+    virtual bool openFile();
 
     // A further settings window, whichever are open already; true.
     bool openSettings();
-    // Back to the window without a log: main list, totals line and info text cleared, not loaded.
-    void clearList();
 
     // The six column and title labels of the string table, into their members.
     void getStrings();
@@ -114,7 +134,7 @@ public:
     ListBox* pListBox = nullptr;
     ListBox* pDetailBox = nullptr; // the details window's list while one is open
     HelpWindow* pHelpWindow = nullptr;
-    QWidget* hwnDetails = nullptr;
+    DetailsFrame* hwnDetails = nullptr; // the details frame while one is open
     // The working band table of the read started last, shared with its thread.
     std::shared_ptr<WorkTable> uTiWork;
     std::string isCalls;
@@ -128,16 +148,22 @@ public:
     std::string isFileName;
     int bDetails = 0;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // The command handlers of the table in commands.cpp; each gives command's result.
     using CommandHandler = bool (APhoneWindow::*)();
     static const std::map<int, CommandHandler>& commandTable();
+    bool closeDetailsCommand();
     bool quit();
+    bool newFile();
+    bool helpContents();
+    bool programDescription();
     bool settings();
     bool settingsChanged();
 
     void openStartupLog();
-    void acceleratorCommand(int id);
     void addSeparator(int row);
     void placeCallTypeLabel();
 

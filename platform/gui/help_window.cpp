@@ -1,10 +1,43 @@
 #include "help_window.h"
 
+#include "resources.h"
+#include "window_id.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 HelpWindow* hwnHelp = nullptr;
+
+namespace {
+
+// The menu item that F1 asks about when `widget` is an open menu or the menu bar in keyboard
+// mode: the highlighted item, or an open menu's own item while none is highlighted; 0 for none.
+int highlightedMenuItem(const QWidget* widget) {
+    if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
+        const QAction* item = menu->activeAction() ? menu->activeAction() : menu->menuAction();
+        return item->data().toInt();
+    }
+    if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
+        return bar->activeAction() ? bar->activeAction()->data().toInt() : 0;
+    }
+    return 0;
+}
+
+// The window whose menu `widget` is; an open menu is a window of its own, below its bar.
+const QWidget* windowOfMenu(const QWidget* widget) {
+    while (qobject_cast<const QMenu*>(widget) != nullptr && widget->parentWidget() != nullptr) {
+        widget = widget->parentWidget();
+    }
+    return widget->window();
+}
+
+} // namespace
 
 HelpWindow::HelpWindow(HelpFile file, const QString& title, QWidget* owner)
     : QWidget(owner, Qt::Window)
@@ -21,6 +54,9 @@ HelpWindow::HelpWindow(HelpFile file, const QString& title, QWidget* owner)
         }
     });
     resize(480, 360);
+    // F1 reaches whichever widget has the keyboard, an open menu included: only the application
+    // sees every one of them first.
+    qApp->installEventFilter(this);
 }
 
 bool HelpWindow::showPanel(int number) {
@@ -35,6 +71,102 @@ bool HelpWindow::showPanelNamed(std::string_view name) {
 
 bool HelpWindow::showContents() {
     return display(file_.contents(), "The help contents are missing.");
+}
+
+void HelpWindow::setHelpTable(const ResourceLibrary& module, int tableId) {
+    module_ = &module;
+    table_ = module.helpTable(tableId);
+}
+
+void HelpWindow::associate(QWidget* window, int windowId) {
+    setWindowId(window, windowId);
+    windows_[window] = windowId;
+    connect(window, &QObject::destroyed, this, [this](QObject* gone) { windows_.erase(gone); });
+}
+
+std::pair<const QWidget*, const ResHelpWindow*> HelpWindow::rowOf(const QWidget* widget) const {
+    if (widget == nullptr) {
+        return {nullptr, nullptr};
+    }
+    const QWidget* window = widget->window();
+    const auto associated = windows_.find(window);
+    if (associated == windows_.end()) {
+        return {nullptr, nullptr};
+    }
+    for (const ResHelpWindow& row : table_) {
+        if (row.window == associated->second) {
+            return {window, &row};
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+int HelpWindow::panelOfControl(const QWidget* control, const QWidget* window,
+                               std::span<const ResHelpItem> subtable) const {
+    for (const QWidget* w = control; w != nullptr; w = w->parentWidget()) {
+        if (const int panel = helpPanel(subtable, windowId(w))) {
+            return panel;
+        }
+        if (w == window) {
+            break;
+        }
+    }
+    return 0;
+}
+
+int HelpWindow::helpPanelFor(const QWidget* widget) const {
+    if (widget == nullptr) {
+        return 0;
+    }
+    const int menuItem = highlightedMenuItem(widget);
+    const auto [window, row] = rowOf(menuItem != 0 ? windowOfMenu(widget) : widget);
+    if (row == nullptr) {
+        return 0;
+    }
+    const auto subtable = module_->helpSubtable(row->subtable);
+    const int panel =
+        menuItem != 0 ? helpPanel(subtable, menuItem) : panelOfControl(widget, window, subtable);
+    return panel != 0 ? panel : row->extendedPanel;
+}
+
+int HelpWindow::extendedPanelFor(const QWidget* widget) const {
+    const ResHelpWindow* row = rowOf(widget).second;
+    return row != nullptr ? row->extendedPanel : 0;
+}
+
+bool HelpWindow::helpRequest(const QWidget* widget) {
+    const int panel = helpPanelFor(widget);
+    if (panel == 0) {
+        return false;
+    }
+    // An open menu holds the keyboard and the mouse: the help window could not be used.
+    for (int open = 0; open < 8 && QApplication::activePopupWidget() != nullptr; ++open) {
+        QApplication::activePopupWidget()->close();
+    }
+    showPanel(panel);
+    return true;
+}
+
+bool HelpWindow::systemCommand(const QWidget* window, int id) {
+    if (id != helpExtendedCommand) {
+        return false;
+    }
+    if (const int panel = extendedPanelFor(window)) {
+        showPanel(panel);
+    }
+    return true;
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier ||
+        !watched->isWidgetType()) {
+        return false;
+    }
+    return helpRequest(static_cast<QWidget*>(watched));
 }
 
 bool HelpWindow::display(const HelpPanel* panel, const QString& missing) {

@@ -1,19 +1,44 @@
 #pragma once
-// The help instance of a frame: a window of its own, owned by the frame, that shows the panels of
-// the help file by number, by name and the contents panel. Links between panels
-// (href="panel:NNN") are followed inside the window.
+// Online help: the help instance of the program, a window of its own owned by the main window,
+// showing the panels of the help file (TRELX2E.HLP) by number, by name and its contents, and
+// answering the help requests of every window associated with it as the module's help table
+// says. Links between panels (href="panel:NNN") are followed inside the help window.
+//
+// Help requests:
+//   F1               the panel that the window's help subtable gives for the highlighted menu
+//                    item (an open menu, or the menu bar in keyboard mode), else for the focused
+//                    control. A control the subtable does not name passes the request on to its
+//                    parent, and so on up to the window; the window's extended help panel ends
+//                    the search.
+//   "Help on Topics" the system command helpExtendedCommand: systemCommand(window, id) shows the
+//                    window's extended help panel.
+//
+// Hooking a window in (the main window does it in setupHelp; details and settings windows the
+// same way, through the global hwnHelp):
+//   hwnHelp->associate(frame, idSettingsWindow);  // its row of the help table; F1 now works
+//   setWindowId(control, idRate);                 // window_id.h: every page, canvas or control
+//                                                 // the subtable names carries its id
+// Menu items carry their id as their action's data (MenuBar does that). A window that is
+// destroyed leaves the help by itself; its requests are simply no longer answered.
 
 #include "help_file.h"
+#include "resource_tables.h"
 
 #include <QWidget>
 
+#include <map>
+#include <span>
 #include <string_view>
 
 class QTextBrowser;
+class ResourceLibrary;
 
 class HelpWindow;
-// The main window's help window, for the settings window's Help button; null without one.
+// The main window's help instance, for the other windows' help requests; null without one.
 extern HelpWindow* hwnHelp;
+
+// The window system's request for a window's extended help, as a menu item sends it.
+inline constexpr int helpExtendedCommand = 32788;
 
 class HelpWindow : public QWidget {
 public:
@@ -25,12 +50,37 @@ public:
     bool showPanelNamed(std::string_view name);
     bool showContents();
 
+    // The help table `tableId` of `module`, which must outlive this window.
+    void setHelpTable(const ResourceLibrary& module, int tableId);
+    // From now on `window` (a top-level window) gets help by its row `windowId` of the table.
+    void associate(QWidget* window, int windowId);
+
+    // The panel that F1 gives with `widget` focused or, for a menu or the menu bar, with its
+    // highlighted item; 0 when `widget` lies in no associated window.
+    int helpPanelFor(const QWidget* widget) const;
+    // The extended help panel of the associated window that holds `widget`; 0 for none.
+    int extendedPanelFor(const QWidget* widget) const;
+    // F1 with `widget` focused: shows helpPanelFor's panel; false when there is none.
+    bool helpRequest(const QWidget* widget);
+    // Answers the extended-help system command for `window`: true when it was that command.
+    bool systemCommand(const QWidget* window, int id);
+
     const HelpFile& file() const { return file_; }
     QTextBrowser* browser() const { return browser_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool display(const HelpPanel* panel, const QString& missing);
+    // The associated window that holds `widget` with its table row; the window is null for none.
+    std::pair<const QWidget*, const ResHelpWindow*> rowOf(const QWidget* widget) const;
+    int panelOfControl(const QWidget* control, const QWidget* window,
+                       std::span<const ResHelpItem> subtable) const;
 
     HelpFile file_;
     QTextBrowser* browser_;
+    const ResourceLibrary* module_ = nullptr;
+    std::span<const ResHelpWindow> table_;
+    std::map<const QObject*, int> windows_; // associated window, its help-table window id
 };

@@ -31,6 +31,8 @@ private:
 };
 
 class ListBox : public QListView {
+    Q_OBJECT
+
 public:
     explicit ListBox(QWidget* parent = nullptr);
 
@@ -52,6 +54,14 @@ public:
     // The selected line's index, -1 when none is selected.
     int selectedIndex() const;
     const std::vector<std::string>& lines() const { return model_->lines(); }
+
+signals:
+    // Enter or a double click: the user chose the selected line.
+    void entered();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     LineListModel* model_;

@@ -120,6 +120,7 @@ TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
     }
     EXPECT_TRUE(f3) << "the accelerator of the module";
     EXPECT_EQ(hwnHelp, window->pHelpWindow);
+    EXPECT_EQ(window->focusWidget(), window->pListBox) << "the frame's focus goes to its list";
 }
 
 struct MenuStateCase {
@@ -210,8 +211,12 @@ TEST_P(UnopenedStartupLog, IsIgnoredWithoutMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UnopenedStartupLog,
     testing::Values(UnopenedCase{"missing_file", {"/ENGLISH", "LOG13-96.CIS"}, "LOG13-96.CIS"},
+                    UnopenedCase{"directory", {"/ENGLISH", "."}, "."},
                     UnopenedCase{"option_alone", {"/ENGLISH"}, ""},
-                    UnopenedCase{"option_twice", {"/e", "/en"}, "/e"}),
+                    UnopenedCase{"option_twice", {"/e", "/en"}, "/e"},
+                    UnopenedCase{"directory_by_path",
+                                 {"/ENGLISH", TRELVIX_SOURCE_DIR "/samples"},
+                                 TRELVIX_SOURCE_DIR "/samples"}),
     [](const auto& info) { return info.param.name; });
 
 // A record whose hours lie in no band, between two good days.

@@ -1,10 +1,12 @@
-// trelvix-eval LOGFILE [CALLTYPE]: evaluates a log as the program does at a start whose TRELX.INI
-// a first start wrote and whose call type was then set to CALLTYPE (0 to 4, default 0), and
-// prints the day lines and then the totals line, one a line, bytes as they stand. Built for the
-// golden tests only.
+// trelvix-eval LOGFILE [CALLTYPE] [--details K]: evaluates a log as the program does at a start
+// whose TRELX.INI a first start wrote and whose call type was then set to CALLTYPE (0 to 4,
+// default 0), and prints the day lines and then the totals line, one a line, bytes as they stand.
+// With --details K it prints instead the details list of day line K (counted from 0), as the
+// details window would show it once its listing has ended. Built for the golden tests only.
 
 #include "beep.h"
 #include "day_line.h"
+#include "list_details.h"
 #include "model.h"
 #include "profile_file.h"
 #include "read_file.h"
@@ -14,10 +16,12 @@
 #include "trelxdlge.h"
 #include "view.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,23 +85,85 @@ void setUpTariff(int callType, const StringSource& strings) {
     std::filesystem::remove_all(directory);
 }
 
+// The details list as the window ends up with it: a removal and insertion at the connect index
+// replace the session's entry in place.
+class DetailsListing : public DetailsView {
+public:
+    void setInfoText(int) override {}
+    int appendEntry(const std::string& entry) override {
+        entries.push_back(entry);
+        return static_cast<int>(entries.size()) - 1;
+    }
+    void removeEntry(int index) override {
+        if (index >= 0 && index < static_cast<int>(entries.size())) {
+            entries.erase(entries.begin() + index);
+        }
+    }
+    void insertEntry(int index, const std::string& entry) override {
+        const auto at = static_cast<std::size_t>(std::max(0, index));
+        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(std::min(at, entries.size())),
+                       entry);
+    }
+    void enableMenuItem(int) override {}
+    void refresh() override {}
+
+    std::vector<std::string> entries;
+};
+
 int usage() {
-    std::fprintf(stderr, "usage: trelvix-eval LOGFILE [CALLTYPE 0-4]\n");
+    std::fprintf(stderr, "usage: trelvix-eval LOGFILE [CALLTYPE 0-4] [--details K]\n");
     return 2;
+}
+
+// A day line's number: digits only.
+bool parseIndex(const char* text, std::size_t& index) {
+    if (*text == '\0' || std::strlen(text) > 9) {
+        return false;
+    }
+    index = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') {
+            return false;
+        }
+        index = index * 10 + static_cast<std::size_t>(*c - '0');
+    }
+    return true;
+}
+
+void printLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
+    std::vector<const char*> positional;
+    std::optional<std::size_t> detailsOf;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--details") == 0) {
+            std::size_t index = 0;
+            if (detailsOf || i + 1 == argc || !parseIndex(argv[i + 1], index)) {
+                return usage();
+            }
+            detailsOf = index;
+            ++i;
+        } else {
+            positional.push_back(argv[i]);
+        }
+    }
+    if (positional.empty() || positional.size() > 2) {
         return usage();
     }
     int callType = 0;
-    if (argc == 3) {
-        if (std::strlen(argv[2]) != 1 || argv[2][0] < '0' || argv[2][0] > '4') {
+    if (positional.size() == 2) {
+        const char* type = positional[1];
+        if (std::strlen(type) != 1 || type[0] < '0' || type[0] > '4') {
             return usage();
         }
-        callType = argv[2][0] - '0';
+        callType = type[0] - '0';
     }
     SilentBeeper beeper;
     setBeeper(&beeper);
@@ -108,11 +174,19 @@ int main(int argc, char** argv) {
                                   strings.text(idsSec), strings.text(idsUnits)};
         BandTable uTiWork;
         PrintingView view;
-        readFile(argv[1], labels, uTiWork, view);
-        view.lines.push_back(view.status);
-        for (const std::string& line : view.lines) {
-            std::fwrite(line.data(), 1, line.size(), stdout);
-            std::fputc('\n', stdout);
+        readFile(positional[0], labels, uTiWork, view);
+        if (detailsOf) {
+            if (*detailsOf >= view.lines.size()) {
+                std::fprintf(stderr, "trelvix-eval: no day line %zu\n", *detailsOf);
+                return 2;
+            }
+            DetailsListing details;
+            listDetails(view.lines[*detailsOf], positional[0], strings.text(idsSec),
+                        strings.text(idsConnect), details);
+            printLines(details.entries);
+        } else {
+            view.lines.push_back(view.status);
+            printLines(view.lines);
         }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "trelvix-eval: %s\n", failure.what());

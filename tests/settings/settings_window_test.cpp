@@ -666,6 +666,17 @@ TEST_F(SettingsTest, AnnouncedChangeEvaluatesTheLoadedLogAgainWithTheNewUnits) {
     EXPECT_TRUE(main->pMenuBar->isItemEnabled(idNew));
 }
 
+TEST_F(SettingsTest, AnnouncedChangeClosesTheDetailsOfTheLogEvaluatedBefore) {
+    startMain(ctLongDist, {"/ENGLISH", sampleLog});
+    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
+    main->setupDetails(main->pListBox->text(0));
+    ASSERT_EQ(main->bDetails, 1);
+    EXPECT_TRUE(main->command(idSettingsChanged));
+    EXPECT_EQ(main->bDetails, 0);
+    EXPECT_EQ(main->pListBox->count(), 0) << "cleared before the read fills it again";
+    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
+}
+
 TEST_F(SettingsTest, AnnouncedChangeWithoutALogOnlySetsTheLabel) {
     startMain(ctLongDist);
     uCall = ctProvider;

@@ -1,0 +1,186 @@
+#include "details_window.h"
+
+#include "accelerators.h"
+#include "application.h"
+#include "cp850.h"
+#include "gui_link.h"
+#include "help_window.h"
+#include "list_box.h"
+#include "list_details.h"
+#include "menu_bar.h"
+#include "phone_window.h"
+#include "resources.h"
+#include "text.h"
+#include "worker_threads.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QMetaObject>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+// The panel the help table gives for a window as a whole; 0 when it names none.
+int extendedHelpPanel(int windowId) {
+    for (const ResHelpWindow& entry : application::userResourceLibrary().helpTable(idHelpTable)) {
+        if (entry.window == windowId) {
+            return entry.extendedPanel;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+DetailsFrame::DetailsFrame(const QString& title, APhoneWindow& main)
+    : QWidget(nullptr, Qt::Window)
+    , main_(&main)
+    , link_(GuiLink::create()) {
+    setWindowTitle(title);
+    setWindowIcon(main.windowIcon());
+    setObjectName(QString::number(idDetailsWindow));
+    // Closed by the user, the frame goes with its canvas and list.
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* canvas = new QWidget(this);
+    canvas->setObjectName(QString::number(idDetailsCanvas));
+    auto* frameLayout = new QVBoxLayout(this);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(canvas);
+    auto* canvasLayout = new QVBoxLayout(canvas);
+    canvasLayout->setContentsMargins(0, 0, 0, 0);
+    list_ = new ListBox(canvas);
+    list_->setObjectName(QString::number(idDetailsList));
+    list_->setAccessibleName(title);
+    canvasLayout->addWidget(list_);
+
+    // The details list takes the main list's font, and the frame its width from that font.
+    list_->setFont(main.pListBox->font());
+    resize(51 * QFontMetrics(list_->font()).averageCharWidth(), 200);
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] {
+        if (main_->pHelpWindow != nullptr) {
+            main_->pHelpWindow->showPanel(extendedHelpPanel(idDetailsWindow));
+        }
+    });
+    // The main window's keys (F3) are its commands here too. Posted: a command may destroy this
+    // frame, which must not happen inside its own key handling.
+    installAccelerators(this, application::userResourceLibrary().accelerators(idMainWindow),
+                        [main = main_](int id) {
+                            QMetaObject::invokeMethod(
+                                main, [main, id] { main->acceleratorCommand(id); },
+                                Qt::QueuedConnection);
+                        });
+    connect(list_, &ListBox::entered, main_, [main = main_] { main->enter(idDetailsList); });
+}
+
+DetailsFrame::~DetailsFrame() {
+    revoke();
+}
+
+void DetailsFrame::revoke() {
+    link_->revoke();
+}
+
+void DetailsFrame::closeEvent(QCloseEvent* event) {
+    main_->systemCommand(scClose, this);
+    event->accept();
+}
+
+DetailsListView::DetailsListView(APhoneWindow& main, const DetailsFrame& frame)
+    : main_(&main)
+    , feed_(frame.link(), *frame.list()) {}
+
+void DetailsListView::setInfoText(int stringId) {
+    feed_.call([w = main_, stringId] { w->setInfoText(stringId); });
+}
+
+int DetailsListView::appendEntry(const std::string& entry) {
+    return feed_.append(entry);
+}
+
+void DetailsListView::removeEntry(int index) {
+    feed_.remove(index);
+}
+
+void DetailsListView::insertEntry(int index, const std::string& entry) {
+    feed_.insert(index, entry);
+}
+
+void DetailsListView::enableMenuItem(int commandId) {
+    feed_.call([w = main_, commandId] { w->pMenuBar->enableItem(commandId); });
+}
+
+void DetailsListView::refresh() {
+    feed_.call([w = main_] { w->update(); });
+}
+
+ADetailsFn::ADetailsFn(APhoneWindow* pPhoneWin, std::string line)
+    : pView(std::make_shared<DetailsListView>(*pPhoneWin, *pPhoneWin->hwnDetails))
+    , isLine(std::move(line))
+    , fileName_(pPhoneWin->isFileName)
+    , isSec_(pPhoneWin->isSec)
+    , isConnect_(pPhoneWin->isConnect) {}
+
+void ADetailsFn::run() {
+    ::listDetails(isLine, fileName_, isSec_, isConnect_, *pView);
+}
+
+void APhoneWindow::setupDetails(std::string line) {
+    isDetTitle = isDetails + text::subString(line, 1, 10);
+    hwnDetails = new DetailsFrame(fromCp850(isDetTitle), *this);
+    pDetailBox = hwnDetails->list();
+    bDetails = 1;
+    // Detached and never waited for; the thread holds the only reference once this returns.
+    auto details = std::make_shared<ADetailsFn>(this, std::move(line));
+    startWorker([details] { details->run(); });
+    hwnDetails->show();
+    hwnDetails->activateWindow();
+    pDetailBox->setFocus();
+}
+
+int APhoneWindow::closeDetails(int destroy) {
+    if (bDetails == 0) {
+        return 1;
+    }
+    // First: a details thread still listing writes nothing more, into this list or the next.
+    hwnDetails->revoke();
+    if (destroy != 0) {
+        delete hwnDetails; // with its canvas and list
+    }
+    // The list is gone, or goes with its frame right after this.
+    pDetailBox = nullptr;
+    bDetails = 0;
+    hwnDetails = nullptr;
+    pMenuBar->disableItem(idCloseDetails);
+    pMenuBar->disableItem(idPrintDetails);
+    setInfoText(idsEnterForDetails);
+    update();
+    return 1;
+}
+
+bool APhoneWindow::enter(int listId) {
+    if (listId != idMainList || bLoaded == 0) {
+        return false;
+    }
+    if (bDetails == 1) {
+        closeDetails(1);
+    }
+    const int selected = pListBox->selectedIndex();
+    if (selected >= 0) {
+        setupDetails(pListBox->text(selected));
+    }
+    return true;
+}
+
+bool APhoneWindow::systemCommand(int command, const QWidget* window) {
+    if (command == scClose && window != nullptr && window == hwnDetails) {
+        closeDetails(0);
+    } else if (command == scClose && bDetails != 0) {
+        closeDetails(1);
+    }
+    return false;
+}

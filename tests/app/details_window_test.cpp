@@ -1,0 +1,262 @@
+#include "details_window.h"
+#include "help_window.h"
+#include "list_box.h"
+#include "list_details.h"
+#include "log_lines.h"
+#include "menu_bar.h"
+#include "wait_until.h"
+#include "window_fixture.h"
+
+#include "trelxdlge.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <functional>
+
+namespace {
+
+// Two sessions on the day in the middle, one of them with a connection record after its events,
+// between two days of one session each.
+std::string threeDayLog() {
+    using namespace logline;
+    return header("03/04/1996", "   9") + "\n" +
+           record("03/04/1996", "09:00:00", "09:02:00", "   2", "00") + "\n" +
+           header("03/05/1996", "  12") + "\n" + event("10:00:05", "Logon", "   3") + "\n" +
+           event("10:01:00", "Mail", "  40", "*") + "\n" +
+           record("03/05/1996", "10:00:00", "10:05:00", "   5", "00") + "\n" +
+           header("03/05/1996", "   7") + "\n" + event("11:00:00", "", "   2", "#") + "\n" +
+           header("03/06/1996", "  20") + "\n" +
+           record("03/06/1996", "12:00:00", "12:01:00", "   1", "00") + "\n";
+}
+
+const std::vector<std::string> detailsOfTheFifth = {
+    "10:00:00   12 Sec. --Connect", // the record in place of its session's connect entry
+    "10:00:05    3 Sec. Logon ",    "10:01:00   40 Sec. Mail*", "   7 Sec. --Connect",
+    "11:00:00    2 Sec.#", // no event text: the stripping takes the label's last blank too
+};
+
+class DetailsWindowTest : public WindowTest {
+protected:
+    void startOn(const std::string& log) {
+        writeProfile();
+        start({"/ENGLISH", writeFile("LOG03-96.CIS", log)});
+        ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1; }));
+    }
+
+    // Enter on the day line of that row, as the user presses it in the main list.
+    void enterOn(int row) {
+        window->pListBox->select(row);
+        QTest::keyClick(window->pListBox, Qt::Key_Return);
+    }
+
+    // The details thread has ended, and its last operations have taken effect.
+    bool listed() {
+        return waitUntil([&] {
+            return workersRunning() == 0 && window->pMenuBar->isItemEnabled(idCloseDetails);
+        });
+    }
+
+    std::vector<std::string> detailsOf(int row) const {
+        RecordingDetails view;
+        listDetails(window->pListBox->text(row), window->isFileName, window->isSec,
+                    window->isConnect, view);
+        return view.entries;
+    }
+
+    void expectNoDetailsWindow() {
+        EXPECT_EQ(window->bDetails, 0);
+        EXPECT_EQ(window->hwnDetails, nullptr);
+        EXPECT_EQ(window->pDetailBox, nullptr);
+        EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
+        EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
+        EXPECT_EQ(window->pInfoArea->text(), " Enter or DblClick for Details");
+    }
+
+    class RecordingDetails : public DetailsView {
+    public:
+        void setInfoText(int) override {}
+        int appendEntry(const std::string& entry) override {
+            entries.push_back(entry);
+            return static_cast<int>(entries.size()) - 1;
+        }
+        void removeEntry(int index) override { entries.erase(entries.begin() + index); }
+        void insertEntry(int index, const std::string& entry) override {
+            entries.insert(entries.begin() + index, entry);
+        }
+        void enableMenuItem(int) override {}
+        void refresh() override {}
+        std::vector<std::string> entries;
+    };
+};
+
+TEST_F(DetailsWindowTest, EnterOnADayShowsItsSessionsAndEventsInAWindowOfItsDate) {
+    startOn(threeDayLog());
+    ASSERT_EQ(window->pListBox->count(), 3);
+    enterOn(1);
+    ASSERT_EQ(window->bDetails, 1);
+    DetailsFrame* frame = window->hwnDetails;
+    ASSERT_NE(frame, nullptr);
+    // Nothing of the listing has reached the windows before the GUI thread runs again.
+    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
+    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
+
+    EXPECT_EQ(frame->windowTitle(), "Details 03/05/1996");
+    EXPECT_EQ(window->isDetTitle, "Details 03/05/1996");
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->isWindow());
+    EXPECT_EQ(window->pDetailBox, frame->list());
+    EXPECT_EQ(window->pDetailBox->font(), window->pListBox->font());
+    EXPECT_EQ(frame->size(),
+              QSize(51 * QFontMetrics(window->pListBox->font()).averageCharWidth(), 200));
+
+    ASSERT_TRUE(listed());
+    EXPECT_EQ(window->pDetailBox->lines(), detailsOfTheFifth);
+    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idPrintDetails));
+    EXPECT_EQ(window->pInfoArea->text(), " Close Detail Window - F3");
+    EXPECT_EQ(window->pListBox->count(), 3) << "the main list is as it was";
+}
+
+TEST_F(DetailsWindowTest, DoubleClickOpensAsEnterDoes) {
+    startOn(threeDayLog());
+    window->pListBox->select(2);
+    const QRect row = window->pListBox->visualRect(window->pListBox->model()->index(2, 0));
+    QTest::mouseDClick(window->pListBox->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_NE(window->hwnDetails, nullptr);
+    EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/06/1996");
+    ASSERT_TRUE(listed());
+    EXPECT_EQ(window->pDetailBox->lines(),
+              std::vector<std::string>{"12:00:00   20 Sec. --Connect"});
+}
+
+TEST_F(DetailsWindowTest, AnotherDayReplacesTheWindow) {
+    startOn(threeDayLog());
+    enterOn(1);
+    ASSERT_TRUE(listed());
+    QPointer<DetailsFrame> first = window->hwnDetails;
+    enterOn(0);
+    EXPECT_TRUE(first.isNull()) << "the old window is destroyed first";
+    ASSERT_NE(window->hwnDetails, nullptr);
+    EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/04/1996");
+    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails)) << "until the new listing ends";
+    ASSERT_TRUE(listed());
+    EXPECT_EQ(window->pDetailBox->lines(), detailsOf(0));
+    EXPECT_EQ(window->pDetailBox->lines(),
+              std::vector<std::string>{"09:00:00    9 Sec. --Connect"});
+}
+
+struct CloseCase {
+    const char* name;
+    std::function<void(APhoneWindow&, DetailsFrame&)> close;
+};
+
+class ClosingTheDetails : public DetailsWindowTest,
+                          public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingTheDetails, LeavesTheMainWindowAsItWas) {
+    startOn(threeDayLog());
+    const std::vector<std::string> mainLines = window->pListBox->lines();
+    enterOn(1);
+    ASSERT_TRUE(listed());
+    QPointer<DetailsFrame> frame = window->hwnDetails;
+    GetParam().close(*window, *frame);
+    ASSERT_TRUE(waitUntil([&] { return frame.isNull(); })) << "frame, canvas and list are gone";
+    expectNoDetailsWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pListBox->lines(), mainLines);
+    EXPECT_EQ(window->bLoaded, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClosingTheDetails,
+    testing::Values(
+        CloseCase{"f3_in_the_details_window",
+                  [](APhoneWindow&, DetailsFrame& f) { QTest::keyClick(f.list(), Qt::Key_F3); }},
+        CloseCase{"f3_in_the_main_window",
+                  [](APhoneWindow& w, DetailsFrame&) { QTest::keyClick(w.pListBox, Qt::Key_F3); }},
+        CloseCase{
+            "close_details_menu_item",
+            [](APhoneWindow& w, DetailsFrame&) { w.pMenuBar->item(idCloseDetails)->trigger(); }},
+        // Alt+F4 and the close button reach the frame as the window system's close request.
+        CloseCase{"alt_f4_in_the_details_window",
+                  [](APhoneWindow&, DetailsFrame& f) { f.close(); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(DetailsWindowTest, ClosingTheMainWindowDestroysTheDetailsFirst) {
+    startOn(threeDayLog());
+    enterOn(1);
+    ASSERT_TRUE(listed());
+    QPointer<DetailsFrame> frame = window->hwnDetails;
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->bDetails, 0);
+}
+
+TEST_F(DetailsWindowTest, QuitClosesTheDetailsThenTheMainWindow) {
+    startOn(threeDayLog());
+    enterOn(1);
+    ASSERT_TRUE(listed());
+    QPointer<DetailsFrame> frame = window->hwnDetails;
+    window->pMenuBar->item(idQuit)->trigger();
+    EXPECT_TRUE(frame.isNull()) << "before the close is posted";
+    EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+}
+
+TEST_F(DetailsWindowTest, EnterInTheDetailsListDoesNothing) {
+    startOn(threeDayLog());
+    enterOn(1);
+    ASSERT_TRUE(listed());
+    DetailsFrame* frame = window->hwnDetails;
+    window->pDetailBox->select(2);
+    QTest::keyClick(window->pDetailBox, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->hwnDetails, frame);
+    EXPECT_EQ(window->pDetailBox->lines(), detailsOfTheFifth);
+    EXPECT_FALSE(window->enter(idDetailsList));
+}
+
+TEST_F(DetailsWindowTest, EnterBeforeTheReadEndedOrWithoutALineDoesNothing) {
+    writeProfile();
+    start();
+    EXPECT_FALSE(window->enter(idMainList)) << "nothing loaded";
+    window->bLoaded = 1; // a log without records: loaded, and no line to choose
+    EXPECT_TRUE(window->enter(idMainList));
+    EXPECT_EQ(window->bDetails, 0);
+    EXPECT_EQ(window->hwnDetails, nullptr);
+}
+
+TEST_F(DetailsWindowTest, CloseDetailsWithoutAWindowChangesNothing) {
+    startOn(threeDayLog());
+    window->pMenuBar->enableItem(idPrintDetails); // a state closeDetails would change
+    window->setInfoText(idsReading);
+    for (const int destroy : {0, 1}) {
+        EXPECT_EQ(window->closeDetails(destroy), 1);
+        EXPECT_TRUE(window->pMenuBar->isItemEnabled(idPrintDetails));
+        EXPECT_EQ(window->pInfoArea->text(), "Reading input File...");
+    }
+}
+
+TEST_F(DetailsWindowTest, F1InTheDetailsWindowShowsItsHelpPanel) {
+    startOn(threeDayLog());
+    enterOn(1);
+    ASSERT_TRUE(listed());
+    QTest::keyClick(window->pDetailBox, Qt::Key_F1);
+    EXPECT_TRUE(window->pHelpWindow->isVisible());
+    EXPECT_TRUE(window->pHelpWindow->browser()->toPlainText().contains("The details window"));
+}
+
+TEST_F(DetailsWindowTest, ALogGoneSinceTheReadListsNothingAndEnds) {
+    startOn(threeDayLog());
+    std::filesystem::remove(window->isFileName);
+    enterOn(1);
+    ASSERT_TRUE(listed());
+    EXPECT_EQ(window->pDetailBox->count(), 0);
+    EXPECT_EQ(window->pInfoArea->text(), " Close Detail Window - F3");
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# End-to-end: a user who starts TRELVIX without a log opens one through the file dialog by
+# typing its name, reads the last day in the list, starts over with "~New..." and cancels, then
+# ends the program with "~Quit" (exit code 0).
+#
+#   open_e2e.sh PROGRAM SAMPLES_DIR
+source "$(dirname "$0")/e2e_lib.sh" "$@"
+source "$here/user_lib.sh"
+
+mkdir -p "$work/run" && cp "$samples/LOG03-96.CIS" "$work/run/" || exit 1
+expected=$(expected_lines "$samples/LOG03-96.CIS") || fail "trelvix-eval"
+start_trelvix
+
+# File, Open...: the dialog lists the logs of the current directory; the name is typed.
+xdotool key --clearmodifiers alt+f o
+dialog=$(wait_for_window '^Open File Dialog$' 30) || fail "no file dialog"
+focus "$dialog"
+xdotool type --delay 30 "LOG03-96.CIS"
+xdotool key --clearmodifiers Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Open File Dialog$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+
+# The read ends with its last day selected; Ctrl+C in the list copies that line.
+last_day=$(sed -n 'x;$p' <<<"$expected")
+line=""
+for _ in $(seq 30); do
+    line=$(copied_line "$main")
+    [[ $line == "$last_day" ]] && break
+    sleep 0.3
+done
+[[ $line == "$last_day" ]] || fail "the list's selected line is '$line', not '$last_day'"
+echo "read: $line"
+
+# Open stays disabled after the first read: File, o opens no dialog.
+xdotool key --clearmodifiers alt+f o
+sleep 1
+xdotool key --clearmodifiers Escape Escape
+if xdotool search --onlyvisible --name '^Open File Dialog$' >/dev/null 2>&1; then
+    fail "Open was still enabled after a read"
+fi
+
+# File, New...: the lists are emptied first; Cancel leaves them empty.
+focus "$main"
+xdotool key --clearmodifiers alt+f n
+dialog=$(wait_for_window '^Open File Dialog$' 30) || fail "no file dialog after New"
+focus "$dialog"
+xdotool key --clearmodifiers Escape
+sleep 0.5
+line=$(copied_line "$main")
+[[ $line == "$nothing_copied" ]] || fail "after New and Cancel the list still holds '$line'"
+echo "new and cancel: the list is empty"
+
+# File, Quit.
+focus "$main"
+xdotool key --clearmodifiers alt+f q
+wait_for_exit "$pid" 30
+code=$?
+[[ $code -eq 0 ]] || fail "Quit gave exit code $code; program said: $(cat "$work/trelvix.log")"
+echo "PASSED"
