@@ -612,6 +612,18 @@ TEST_F(SettingsTest, HelpShowsTheSettingsPanelFromAnyPage) {
     EXPECT_TRUE(hwnHelp->browser()->toPlainText().startsWith(QString::fromUtf8(panel->title)));
 }
 
+TEST_F(SettingsTest, F1GivesThePanelOfTheFocusedControlOrItsPage) {
+    startMain();
+    ASettingsWindow* settings = openSettings();
+    ASSERT_NE(hwnHelp, nullptr);
+    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pRateSpin), 450);
+    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pCallRB[2]), 432) << "Region I";
+    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pTimeSpin[5]), 420) << "the timing page's";
+    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pDxSpin[11]), 475);
+    EXPECT_EQ(hwnHelp->helpPanelFor(button(settings, idApplyButton)), 610);
+    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pNotebook->tabBar()), idPanelSettings);
+}
+
 // Each window answers its own turns; hwnset names the newest.
 TEST_F(SettingsTest, TwoWindowsOpenEachAnswersItsOwnTurns) {
     startMain();
