@@ -347,6 +347,7 @@ TEST_F(SettingsTest, DefaultsThenApplyOnTheCalltypesPageWriteLongDistance) {
     press(settings, idApplyButton);
     EXPECT_EQ(profileInteger("FAR", "Call"), ctLongDist);
     EXPECT_EQ(main->pCallType->text(), "Long Dist.");
+    EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 11u) << "the band table of Long Dist., not Local's";
 }
 
 TEST_F(SettingsTest, ApplyOnTheHolidaysPageStoresTheListInOrder) {
@@ -598,6 +599,18 @@ TEST_F(SettingsTest, ClosingPutsBackTheBandTableOfTheSelectedCallType) {
     ASSERT_EQ(uTiVals[band::P1].uDurF.load(), 42u);
     press(settings, idCancelButton);
     EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 44u);
+}
+
+TEST_F(SettingsTest, ApplyOnTheHolidaysPageLeavesTheBandTableOfTheSelectedCallType) {
+    startMain(ctLocal);
+    writeProfileInteger("REG50", "DurFP1", 43);
+    writeProfileInteger("LOCAL", "DurFP1", 44);
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->phRegion2);
+    turn(settings, settings->phHolidays);
+    press(settings, idApplyButton);
+    EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 44u);
+    EXPECT_EQ(main->pCallType->text(), "Local");
 }
 
 TEST_F(SettingsTest, HelpShowsTheSettingsPanelFromAnyPage) {
