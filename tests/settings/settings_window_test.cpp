@@ -391,6 +391,8 @@ TEST_F(SettingsTest, ApplyRefusesAnHourOutsideItsRangeAndAnEmptyHolidayList) {
     EXPECT_EQ(beeper.beeps().back(), (Beep{100, 110}));
     EXPECT_EQ(QApplication::focusWidget() == settings->pTimeSpin[0] || !settings->isActiveWindow(),
               true);
+    press(settings, idUndoButton);
+    EXPECT_EQ(spinValue(settings->pTimeSpin[0]), 9) << "Undo shows the model's hour again";
 
     turn(settings, settings->phHolidays);
     while (settings->pHoliCBx->count() > 0) {
