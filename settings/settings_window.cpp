@@ -8,6 +8,7 @@
 #include "page_values.h"
 #include "phone_window.h"
 #include "trelxdlge.h"
+#include "window_id.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -27,6 +28,15 @@ constexpr int buttonOf[5] = {0, 2, 1, 3, 4};
 
 const ResourceLibrary& module() {
     return application::userResourceLibrary();
+}
+
+// The help table names the frames and controls of the settings by their resource ids.
+void identify(DialogWindow* frame) {
+    setWindowId(frame, frame->templateId());
+    const ResDialog& dialog = frame->dialogTemplate();
+    for (std::size_t i = 0; i < dialog.count; ++i) {
+        setWindowId(frame->controls()[i], dialog.controls[i].id);
+    }
 }
 
 // The frame's size and its distance from the desktop's lower left corner.
@@ -74,6 +84,18 @@ ASettingsWindow::ASettingsWindow(APhoneWindow* phoneWin, QWidget* owner)
     pButtonFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     split->addWidget(pNotebook, 9);
     split->addWidget(pButtonFrame, 1);
+
+    setWindowId(this, idSettingsWindow);
+    setWindowId(pNotebook, idNotebook);
+    setWindowId(pSplitCanvas, idSettingsCanvas);
+    for (QWidget* page : {pNotebook->pageWindow(phCallTypes), pNotebook->pageWindow(phLocal),
+                          pNotebook->pageWindow(phProvider), pNotebook->pageWindow(phHolidays),
+                          static_cast<QWidget*>(pButtonFrame)}) {
+        identify(static_cast<DialogWindow*>(page));
+    }
+    if (hwnHelp != nullptr) {
+        hwnHelp->associate(this, idSettingsWindow);
+    }
 
     bApplied = 0;
     pNotebook->turnToPage(phCallTypes);
@@ -398,6 +420,7 @@ bool ASettingsWindow::applyTiming() {
     pPhoneWin->setProfile();
     pPhoneWin->updateProfile(type);
     bApplied = 1;
+    appliedType_ = type;
     return true;
 }
 
@@ -417,8 +440,11 @@ void ASettingsWindow::writePageMsg(PageHandle page, int stringId) {
 }
 
 // However the window goes, the evaluations after it take the band table of the selected call
-// type: a page turn may have left another zone's table in the model.
+// type: a page turn may have left another zone's table in the model. A zone or the provider page
+// applied has just made its table the selected one, which then stays as it was stored.
 void ASettingsWindow::closeEvent(QCloseEvent* event) {
-    pPhoneWin->readProfile(static_cast<int>(uCall.load()));
+    if (!bApplied || appliedType_ > ctProvider) {
+        pPhoneWin->readProfile(static_cast<int>(uCall.load()));
+    }
     event->accept();
 }
