@@ -3,13 +3,13 @@
 #include "accelerators.h"
 #include "application.h"
 #include "cp850.h"
+#include "day_line.h"
 #include "gui_link.h"
 #include "help_window.h"
 #include "list_box.h"
 #include "list_details.h"
 #include "menu_bar.h"
 #include "phone_window.h"
-#include "text.h"
 #include "worker_threads.h"
 
 #include <QCloseEvent>
@@ -111,7 +111,7 @@ void ADetailsFn::run() {
 }
 
 void APhoneWindow::setupDetails(std::string line) {
-    isDetTitle = isDetails + text::subString(line, 1, 10);
+    isDetTitle = isDetails + DayLineColumns::label.in(line);
     hwnDetails = new DetailsFrame(fromCp850(isDetTitle), *this);
     pDetailBox = hwnDetails->list();
     bDetails = 1;

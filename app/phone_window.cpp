@@ -16,10 +16,12 @@
 #include "menu_bar.h"
 #include "message_box.h"
 #include "read_file.h"
+#include "spooler.h"
 #include "window_id.h"
 #include "worker_threads.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -49,6 +51,26 @@ QFrame* separatorLine(QFrame::Shape shape) {
     line->setLineWidth(1);
     return line;
 }
+
+// Keeps a menu bar's corner widget as high as the bar, from its top: the bar itself gives it only
+// the height it asks for.
+class FullHeightCorner : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            auto* corner = static_cast<QWidget*>(watched);
+            const QWidget* bar = corner->parentWidget();
+            const QRect full(bar->width() - corner->width(), 0, corner->width(), bar->height());
+            if (corner->geometry() != full) {
+                corner->setGeometry(full);
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -163,6 +185,8 @@ bool APhoneWindow::setupClient() {
     // tab-stop control: Enter works on the list as soon as a log is read.
     pClientCanvas->setFocusProxy(pListBox);
     setFocusProxy(pClientCanvas);
+    // The totals line's columns stand under those of the day lines.
+    pStatusText->setContentsMargins(pListBox->textIndent(), 0, 0, 0);
     frameLayout_->addWidget(pClientCanvas, 2, 0);
     frameLayout_->setRowStretch(2, 1);
     return true;
@@ -191,6 +215,7 @@ void APhoneWindow::addSeparator(int row) {
 void APhoneWindow::placeCallTypeLabel() {
     if (pMenuBar != nullptr && callTypeExtension_ != nullptr) {
         pMenuBar->setCornerWidget(callTypeExtension_, Qt::TopRightCorner);
+        callTypeExtension_->installEventFilter(new FullHeightCorner(callTypeExtension_));
     }
 }
 

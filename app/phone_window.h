@@ -13,6 +13,8 @@
 //   window     MainWindowView carries each of those to the GUI thread through this window's
 //              GuiLink, in order, each done when it returns. The destructor revokes the link:
 //              a read still running then writes nothing more and is never waited for.
+//   printing   PrintAll and PrintDet (printing.cpp) send the lists to the spooler on the GUI
+//              thread, taking the lines the lists hold at that moment.
 //
 // A day chosen in the main list opens the details window (details_window.h).
 //
@@ -35,6 +37,7 @@ class GuiLink;
 class HelpWindow;
 class ListBox;
 class MenuBar;
+class PrinterContext;
 class QGridLayout;
 class QLabel;
 
@@ -66,8 +69,6 @@ public:
     // A menu command or the accelerator's; true when it was handled. Dispatched through the
     // table of commands.cpp, one handler a command.
     virtual bool command(int id);
-    // A further modeless About box; true (about_window.cpp).
-    bool showAbout();
     // A key of the accelerator table: its command, unless its menu item is disabled.
     void acceleratorCommand(int id);
     // A close request (scClose) of the main window or of the details window `window`: closes
@@ -87,6 +88,11 @@ public:
     // The file dialog until a log that opens is chosen (its read is then started) or the user
     // gives up. Always true.
     virtual bool openFile();
+    // A further modeless About box; true (about_window.cpp).
+    bool showAbout();
+
+    // A further settings window, whichever are open already; true.
+    bool openSettings();
 
     // The six column and title labels of the string table, into their members.
     void getStrings();
@@ -117,6 +123,20 @@ public:
     int readProfile(int type);
     int updateProfile(int type);
 
+    // Printing, in printing.cpp. The two commands give true, printed or not: without a printer
+    // nothing happens at all.
+    bool PrintAll();
+    bool PrintDet();
+    // 1 when hdcPrinter is open on the default printer, else 0.
+    int OpenDefaultPrinterDC();
+    bool startDoc();
+    // Ends and closes the printout, then says what became of it.
+    void endDoc();
+    void readAllItems();
+    void readAllDItems();
+    void printHeader(int id);
+    bool printItem(const std::string& line);
+
     // The day and totals lines, delegated to evaluation/.
     std::string makeOutString(sValues* values) const;
     std::string adjustFileName(const std::string& path) const;
@@ -144,6 +164,8 @@ public:
     int bLoaded = 0;
     std::string isFileName;
     int bDetails = 0;
+    std::string achDefPrnName;                  // the default printer of the last printout
+    std::unique_ptr<PrinterContext> hdcPrinter; // open only within PrintAll or PrintDet
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -157,6 +179,8 @@ private:
     bool newFile();
     bool helpContents();
     bool programDescription();
+    bool settings();
+    bool settingsChanged();
 
     void openStartupLog();
     void addSeparator(int row);

@@ -20,6 +20,7 @@
 #include "model.h"
 #include "phone_window.h"
 #include "read_file.h"
+#include "ten_year_log.h"
 #include "test_views.h"
 #include "view.h"
 #include "worker_threads.h"

@@ -14,7 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -116,24 +118,29 @@ void evaluation(benchmark::State& state, const std::string& path, unsigned call)
     }
 }
 
-// Keeps the median of each benchmark's repetitions, to compare them once all have run.
+// Keeps the median and the fastest of each benchmark's repetitions, to compare them once all
+// have run. On a machine shared with other work the fastest runs are the quiet ones.
 class KeepingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.aggregate_name == "median") {
                 medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            } else if (run.aggregate_name == "fastest") {
+                fastest[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatio(const char* what, const std::string& measured, const std::string& bare) const {
         if (medians.count(measured) != 0 && medians.count(bare) != 0) {
-            std::printf("%s: %.2f times the bare read\n", what,
-                        medians.at(measured) / medians.at(bare));
+            std::printf("%s: %.2f times the bare read (fastest runs: %.2f)\n", what,
+                        medians.at(measured) / medians.at(bare),
+                        fastest.at(measured) / fastest.at(bare));
         }
     }
     std::map<std::string, double> medians;
+    std::map<std::string, double> fastest;
 };
 
 // Peak resident memory of a child process that evaluates `path` once, in KiB.
@@ -157,19 +164,34 @@ long childPeakKiB(const char* self, const std::string& path) {
 int main(int argc, char** argv) {
     SilentBeeper beeper;
     setBeeper(&beeper);
-    if (argc == 3 && std::strcmp(argv[1], "--evaluate-once") == 0) {
-        setUpTariff(ctLongDist);
+    // One run alone, for the memory figure and for counting a run's instructions or cycles
+    // (perf stat, callgrind) when the machine is too busy for steady times.
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--evaluate-once") == 0) {
+        setUpTariff(argc == 4 ? static_cast<unsigned>(std::atoi(argv[3])) : unsigned{ctLongDist});
         BandTable uTiWork;
         NullView view;
         readFile(argv[2], labels, uTiWork, view);
         return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--read-once") == 0) {
+        LogReader reader(argv[2]);
+        std::string_view line;
+        std::size_t characters = 0;
+        while (reader.getline(line)) {
+            characters += line.size();
+        }
+        return characters == 0 ? 1 : 0;
     }
 
     const Logs logs;
     const auto add = [](const char* name, auto&&... arguments) {
         benchmark::RegisterBenchmark(name, arguments...)
             ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
+            ->Repetitions(9)
+            ->ComputeStatistics("fastest",
+                                [](const std::vector<double>& times) {
+                                    return *std::min_element(times.begin(), times.end());
+                                })
             ->ReportAggregatesOnly(true);
     };
     add("bare_read", bareRead, logs.records);
@@ -183,9 +205,10 @@ int main(int argc, char** argv) {
 
     reporter.printRatio("evaluation of 1,000,000 records (target at most 2.0)", "evaluation",
                         "bare_read");
-    reporter.printRatio("the same with the provider charges", "evaluation_provider", "bare_read");
-    reporter.printRatio("1,000,000 records among their sessions and events", "evaluation_sessions",
-                        "bare_read_sessions");
+    reporter.printRatio("the same with the provider charges (target at most 3.0)",
+                        "evaluation_provider", "bare_read");
+    reporter.printRatio("1,000,000 records among their sessions and events (target at most 1.5)",
+                        "evaluation_sessions", "bare_read_sessions");
     const long large = childPeakKiB(argv[0], logs.records);
     const long small = childPeakKiB(argv[0], logs.small);
     if (large >= 0 && small >= 0) {

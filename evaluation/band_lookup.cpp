@@ -1,7 +1,6 @@
 #include "band_lookup.h"
 
-#include "provider_charges.h"
-#include "telephone_units.h"
+#include "band_rules.h"
 
 BandLookup::BandLookup(const BandTable& uTiWork)
     : table_(uTiWork) {
@@ -13,22 +12,18 @@ BandLookup::BandLookup(const BandTable& uTiWork)
     }
     for (int b = 0; b < band::count; ++b) {
         lengths_[b] = getFloatDur(uTiWork, b);
+        inverses_[b] = lengths_[b] != 0 ? 1.0 / static_cast<double>(lengths_[b]) : 0.0;
     }
 }
 
-// Hours of 24 and more come only from damaged records; a table from a profile written elsewhere
-// may still put them in a band, so they are looked up as they come.
-int BandLookup::weekdayBand(unsigned hour) const {
-    return hour < hours ? weekday_[hour] : checkStartEnd(table_, hour);
+int BandLookup::weekdayBandPastTheDay(unsigned hour) const {
+    return checkStartEnd(table_, hour);
 }
 
-int BandLookup::weekendBand(unsigned hour) const {
-    return hour < hours ? weekend_[hour] : checkStartEndW(table_, hour);
+int BandLookup::weekendBandPastTheDay(unsigned hour) const {
+    return checkStartEndW(table_, hour);
 }
 
-int BandLookup::outsidePrimary(int band, unsigned hour) const {
-    if (hour >= hours) {
-        return checkDxStartEnd(table_, band, hour);
-    }
-    return band == band::DP ? outsideDP_[hour] : outsideCP_[hour];
+int BandLookup::outsidePrimaryPastTheDay(int band, unsigned hour) const {
+    return checkDxStartEnd(table_, band, hour);
 }

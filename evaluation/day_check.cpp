@@ -32,22 +32,18 @@ void HolidayList::take(int entry) {
     monthAndDay_[entry] = monthAndDayOf(text);
 }
 
-bool HolidayList::holds(std::string_view date) {
+unsigned HolidayList::generation() {
+    // It moves with the other texts of the model too; a change of the currency only makes the
+    // next test look at the entries again.
+    return SharedText::anyGeneration();
+}
+
+bool HolidayList::holds(std::string_view date, unsigned last) {
     const std::uint32_t monthAndDay = monthAndDayOf(date);
-    const unsigned last = std::min<unsigned>(uHoliCnt, holidayEntries - 1);
-    // Every valid entry is read at every test: an entry replaced since it was taken is taken
-    // again, under its lock, before anything is compared.
-    bool stale = false;
+    last = std::min<unsigned>(last, holidayEntries - 1);
     bool held = false;
     for (unsigned i = 0; i <= last; ++i) {
-        stale |= isHoliday[i].generation() != generations_[i];
-        held |= usable_[i] & (monthAndDay_[i] == monthAndDay);
-    }
-    if (!stale) {
-        return held;
-    }
-    held = false;
-    for (unsigned i = 0; i <= last; ++i) {
+        // An entry replaced since it was taken is taken again, under its lock.
         if (isHoliday[i].generation() != generations_[i]) {
             take(static_cast<int>(i));
         }
@@ -67,29 +63,46 @@ int weekday(std::string_view date) {
     return ((y * 5) / 4 + y / 400 + ((m + 1) * 13) / 5 + d - y / 100 - 1) % 7;
 }
 
-int DayCheck::check(std::string_view date) {
-    if (holidays_.holds(date)) {
-        return 0;
-    }
+DayType DayCheck::type(std::string_view date) {
     // The weekday follows from characters 1-10 alone.
-    char key[sizeof date_];
-    if (date.size() >= sizeof key) {
-        std::memcpy(key, date.data(), sizeof key);
-    } else {
-        for (std::size_t i = 0; i < sizeof key; ++i) {
-            key[i] = column(date, i + 1);
+    char padded[dateWidth];
+    const char* key = date.data();
+    if (date.size() < dateWidth) {
+        for (std::size_t i = 0; i < dateWidth; ++i) {
+            padded[i] = column(date, i + 1);
         }
+        key = padded;
     }
-    if (!known_ || std::memcmp(key, date_, sizeof key) != 0) {
-        std::memcpy(date_, key, sizeof key);
-        weekday_ = weekday(std::string_view(key, sizeof key));
-        known_ = true;
+    // Read at every test, before the entries: an entry replaced after this shows as a change
+    // at the next test.
+    const unsigned count = uHoliCnt;
+    const unsigned generation = HolidayList::generation();
+    const bool sameDate = dateKnown_ && std::memcmp(key, date_, dateWidth) == 0;
+    if (sameDate && typeKnown_ && count == count_ && generation == generation_) {
+        return type_;
     }
-    return weekday_ == 0 || weekday_ == 6 ? 0 : 1;
+    if (!sameDate) {
+        std::memcpy(date_, key, dateWidth);
+        weekday_ = weekday(std::string_view(key, dateWidth));
+        dateKnown_ = true;
+    }
+    if (holidays_.holds(std::string_view(key, dateWidth), count)) {
+        type_ = DayType::holiday;
+    } else {
+        type_ = weekday_ == 0 || weekday_ == 6 ? DayType::weekend : DayType::weekday;
+    }
+    count_ = count;
+    generation_ = generation;
+    typeKnown_ = true;
+    return type_;
+}
+
+int checkDay(DayType type) {
+    return type == DayType::weekday ? 1 : 0;
 }
 
 int checkDay(std::string_view date, DayCheck& days) {
-    return days.check(date);
+    return checkDay(days.type(date));
 }
 
 int checkDay(std::string_view date) {

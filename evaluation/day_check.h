@@ -4,8 +4,13 @@
 
 #include "model.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+// What a date is charged as. Only an ordinary weekday has the weekday bands and primary hours;
+// a listed holiday counts as one even when it falls on a Saturday or a Sunday.
+enum class DayType { weekday, weekend, holiday };
 
 // The holiday list of the tariff model, read as it stands at each test: the entries 0 to
 // uHoliCnt, never past the twelfth. An evaluation keeps one for its whole run: an entry is taken
@@ -13,8 +18,12 @@
 class HolidayList {
 public:
     HolidayList();
-    // Characters 1-2 (the month) and 4-5 (the day) of `date` match a valid entry's, in any year.
-    bool holds(std::string_view date);
+    // Characters 1-2 (the month) and 4-5 (the day) of `date` match the month and day of one of
+    // the entries 0 to `last`, in any year.
+    bool holds(std::string_view date, unsigned last);
+
+    // Moves on whenever any entry of the list is replaced.
+    static unsigned generation();
 
 private:
     void take(int entry);
@@ -26,21 +35,30 @@ private:
     bool usable_[holidayEntries];
 };
 
-// What checkDay keeps across the records of one run: the holiday list, and the weekday of the
-// date seen last, since a log's records come day by day.
+// What checkDay keeps across the records of one run. A log's records come day by day, so the
+// day type of the date seen last is kept, together with the holiday count and the list's
+// generation it was found with: each test still reads both, and a list that the settings window
+// changed since gives the date's type anew.
 class DayCheck {
 public:
-    int check(std::string_view date);
+    DayType type(std::string_view date);
 
 private:
+    static constexpr std::size_t dateWidth = 10; // MM/DD/YYYY
+
     HolidayList holidays_;
-    char date_[10] = {};
+    char date_[dateWidth] = {};
     int weekday_ = 0;
-    bool known_ = false;
+    bool dateKnown_ = false;
+    DayType type_ = DayType::weekday;
+    unsigned count_ = 0;      // uHoliCnt when type_ was found
+    unsigned generation_ = 0; // the holiday list's generation then
+    bool typeKnown_ = false;
 };
 
 // 1 for an ordinary weekday, 0 for a Saturday, a Sunday or a listed holiday. `date` holds the
 // month in characters 1-2, the day in 4-5 and the year in 7-10.
+int checkDay(DayType type);
 int checkDay(std::string_view date, DayCheck& days);
 int checkDay(std::string_view date);
 

@@ -4,7 +4,11 @@
 #include "text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +23,55 @@ std::string frontOfFileName(std::string_view path) {
 
 bool isSeparator(char c) {
     return c == '\\' || c == '/';
+}
+
+// The charge with two decimals, as "%.2f" writes it, for the charges a log can reach: the
+// float's exact value rounded to hundredths, a tie to the even one. 0 for a charge of ten
+// million or more, which is left to the library.
+std::size_t twoDecimals(float charge, char* out) {
+    if (!(std::fabs(charge) < 1.0e7f)) {
+        return 0;
+    }
+    // The charge is m * 2^(exponent - 24) exactly, with m a whole number of 24 bits.
+    int exponent;
+    const double mantissa = std::frexp(static_cast<double>(charge), &exponent);
+    const auto m = static_cast<std::uint64_t>(std::fabs(std::ldexp(mantissa, 24)));
+    const std::uint64_t scaled = m * 100u;
+    const int shift = 24 - exponent;
+    std::uint64_t hundredths;
+    if (shift <= 0) {
+        hundredths = scaled << -shift;
+    } else if (shift >= 60) {
+        hundredths = 0;
+    } else {
+        hundredths = scaled >> shift;
+        const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (hundredths & 1) != 0)) {
+            ++hundredths;
+        }
+    }
+    char* p = out;
+    if (std::signbit(charge)) {
+        *p++ = '-';
+    }
+    p = std::to_chars(p, p + 12, hundredths / 100).ptr;
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + hundredths % 100 / 10);
+    *p++ = static_cast<char>('0' + hundredths % 10);
+    return static_cast<std::size_t>(p - out);
+}
+
+// A number right-justified to its column, its leading characters cut when it is wider.
+void appendNumber(std::string& line, long value, std::size_t width) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    if (length >= width) {
+        line.append(end - width, width);
+    } else {
+        line.append(width - length, ' ').append(digits, length);
+    }
 }
 
 } // namespace
@@ -48,6 +101,13 @@ void includeDatex(sValues& values, unsigned call) {
 }
 
 std::string chargeText(float charge, const CurrencyText& currency) {
+    char usual[24];
+    if (const std::size_t length = twoDecimals(charge, usual); length != 0) {
+        usual[length] = ' ';
+        const std::string_view unit = currency.view();
+        std::memcpy(usual + length + 1, unit.data(), unit.size());
+        return text::rightJustified({usual, length + 1 + unit.size()}, DayLineColumns::chargeWidth);
+    }
     char text[16];
     const int length =
         std::snprintf(text, sizeof text, "%3.2f %s", static_cast<double>(charge), currency.text);
@@ -65,26 +125,23 @@ std::string chargeText(float charge, const CurrencyText& currency) {
 std::string outString(const sValues& values, const ColumnLabels& labels,
                       const CurrencyText& currency) {
     const DayLineColumns columns(labels);
-    const auto number = [](long value, const LineField& field) {
-        return text::rightJustified(text::decimalText(value), field.width);
-    };
-    std::string line = ": ";
-    line += number(values.nCalls, columns.calls);
+    std::string line;
+    line.reserve(columns.width - DayLineColumns::label.width);
+    line += ": ";
+    appendNumber(line, values.nCalls, columns.calls.width);
     line += labels.isCalls;
-    line += number(values.nSecs / 60, columns.minutes);
+    appendNumber(line, values.nSecs / 60, columns.minutes.width);
     line += labels.isMin;
-    line += number(values.nSecs % 60, columns.seconds);
+    appendNumber(line, values.nSecs % 60, columns.seconds.width);
     line += labels.isSec;
-    line += number(values.nUnits, columns.units);
+    appendNumber(line, values.nUnits, columns.units.width);
     line += labels.isUnits;
     line += chargeText(values.fCharge, currency);
     return line;
 }
 
-std::string makeOutString(sValues* values, const ColumnLabels& labels) {
-    const CurrencyText currency(isCurr.get());
-    includeDatex(*values, uCall);
-    return outString(*values, labels, currency);
+std::string makeOutString(const sValues* values, const ColumnLabels& labels) {
+    return outString(*values, labels, CurrencyText(isCurr.get()));
 }
 
 std::string adjustFileName(std::string_view path) {

@@ -64,9 +64,9 @@ struct sValues {
     float fDatex = 0;  // data-network and provider charges (only for the provider call type)
 };
 
-// The line from column 11 on. Reads isCurr and uCall as they are now; for the provider call type
-// it adds fDatex into the record's fCharge, so formatting a record twice adds it twice.
-std::string makeOutString(sValues* values, const ColumnLabels& labels);
+// The line from column 11 on, for the currency as isCurr holds it now. The record is only read:
+// the provider charges are already in its charge (includeDatex).
+std::string makeOutString(const sValues* values, const ColumnLabels& labels);
 
 // The currency as a line holds it: at most 3 characters and the terminator. A longer text, which
 // only a profile written elsewhere can hold, shows its first 3.
@@ -77,8 +77,9 @@ struct CurrencyText {
     std::string_view view() const { return text; }
 };
 
-// What makeOutString does to the record: for the provider call type the data-network and
-// provider charges join the charge column.
+// For the provider call type the day's data-network and provider charges join its charge. The
+// evaluation folds them in at every record, after setting the charge anew from the units, so
+// that the charge column and the totals hold them exactly once.
 void includeDatex(sValues& values, unsigned call);
 
 // The line from column 11 on for a currency already taken, without reading the tariff model or

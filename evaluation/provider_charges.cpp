@@ -1,8 +1,11 @@
 #include "provider_charges.h"
 
 #include "band_lookup.h"
+#include "band_rules.h"
 #include "connection_record.h"
 #include "day_check.h"
+
+#include <cstring>
 
 namespace {
 
@@ -70,36 +73,28 @@ float convert$(char which) {
     return static_cast<float>(static_cast<double>(price) * rate / 60.0);
 }
 
-int checkDxStartEnd(const BandTable& uTiWork, int band, unsigned hour) {
-    const unsigned start = uTiWork[band].uStart;
-    const unsigned end = uTiWork[band].uEnd;
-    // Before, after, or (a damaged record) past the day's 24 hours: all outside.
-    return hour >= start && hour < end ? 0 : 1;
+const ProviderPrices::Prices& ProviderPrices::current() {
+    const unsigned now[numbers] = {uCGeb$P, uCGebCP, uCGeb$S,
+                                   uCGebCS, uCCur$,  uCCurC,
+                                   uDGebP,  uDGebS,  bDollar.load() != 0 ? 1u : 0u};
+    if (!known_ || std::memcmp(now, taken_, sizeof now) != 0) {
+        // Two reads of a number changed in between only make the prices be worked out again at
+        // the next call.
+        prices_ = {convert$('p'), static_cast<float>(uDGebP.load()), convert$('s'),
+                   static_cast<float>(uDGebS.load())};
+        std::memcpy(taken_, now, sizeof now);
+        known_ = true;
+    }
+    return prices_;
 }
 
-int splitTime1DX(const BandTable& uTiWork, int band, unsigned hour, unsigned minute,
-                 unsigned second) {
-    const unsigned start = uTiWork[band].uStart;
-    const unsigned boundary = hour < start ? start : uTiWork[band].uEnd.load();
-    return static_cast<int>(boundary * 3600u - (hour * 3600u + minute * 60u + second));
-}
-
-int splitTime2DX(const BandTable& uTiWork, int band, unsigned hour, unsigned minute,
-                 unsigned second) {
-    const unsigned end = uTiWork[band].uEnd;
-    const unsigned base = hour >= end ? end : uTiWork[band].uStart.load();
-    return static_cast<int>((hour - base) * 3600u + minute * 60u + second);
-}
-
-float DatexAdd(const ConnectionRecord& record, const BandLookup& bands, DayCheck& days) {
-    const float cP = convert$('p');
-    const auto dP = static_cast<float>(uDGebP.load());
-    const float cS = convert$('s');
-    const auto dS = static_cast<float>(uDGebS.load());
+float DatexAdd(const ConnectionRecord& record, DayType day, const BandLookup& bands,
+               ProviderPrices& prices) {
+    const auto [cP, dP, cS, dS] = prices.current();
 
     // Saturdays, Sundays and holidays have no primary hours.
     int dStart = 1, cStart = 1, dEnd = 1, cEnd = 1;
-    if (checkDay(record.dateText(), days) == 1) {
+    if (checkDay(day) == 1) {
         const auto startHour = static_cast<unsigned>(record.startHour);
         const auto endHour = static_cast<unsigned>(record.endHour);
         dStart = bands.outsidePrimary(band::DP, startHour);
@@ -117,5 +112,7 @@ float DatexAdd(const ConnectionRecord& record, const BandLookup& bands, DayCheck
 float DatexAdd(std::string_view record, const BandTable& uTiWork) {
     const BandLookup bands(uTiWork);
     DayCheck days;
-    return DatexAdd(readConnectionRecord(record), bands, days);
+    ProviderPrices prices;
+    const ConnectionRecord fields = readConnectionRecord(record);
+    return DatexAdd(fields, days.type(fields.dateText()), bands, prices);
 }

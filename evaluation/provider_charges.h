@@ -10,26 +10,33 @@
 #include <string_view>
 
 class BandLookup;
-class DayCheck;
+enum class DayType;
 struct ConnectionRecord;
 
 // The provider's price per minute in the currency: the primary price for 'p', the secondary one
 // for any other character; in dollars times the exchange rate when bDollar is set.
 float convert$(char which);
 
-// 0 when the hour lies in the primary hours of band DP or CP, 1 when it lies outside them. An
-// hour of 24 or more lies outside.
-int checkDxStartEnd(const BandTable& uTiWork, int band, unsigned hour);
+// The four prices of a connection: the provider's per minute in the currency (convert$) and the
+// data network's in hundredths, primary and secondary. The numbers they come from are read at
+// every call of current(); the prices are worked out again only when one of them changed.
+class ProviderPrices {
+public:
+    struct Prices {
+        float cP, dP, cS, dS;
+    };
+    const Prices& current();
 
-// Seconds from a start time to the next boundary of the primary hours of band DP or CP.
-int splitTime1DX(const BandTable& uTiWork, int band, unsigned hour, unsigned minute,
-                 unsigned second);
-// Seconds from the last boundary of the primary hours of band DP or CP to an end time.
-int splitTime2DX(const BandTable& uTiWork, int band, unsigned hour, unsigned minute,
-                 unsigned second);
+private:
+    static constexpr int numbers = 9;
+    unsigned taken_[numbers] = {};
+    bool known_ = false;
+    Prices prices_{};
+};
 
 // Data-network plus provider charge of one connection record (the whole log line), in the
 // currency.
 float DatexAdd(std::string_view record, const BandTable& uTiWork);
-// The same for a record already cut into its fields, with what a run keeps across its records.
-float DatexAdd(const ConnectionRecord& record, const BandLookup& bands, DayCheck& days);
+// The same for a record already cut into its fields, of a date whose type is already known.
+float DatexAdd(const ConnectionRecord& record, DayType day, const BandLookup& bands,
+               ProviderPrices& prices);

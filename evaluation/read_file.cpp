@@ -61,6 +61,7 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
     const auto unitPrice = static_cast<float>(uURate / 100.0);
     const BandLookup bands(uTiWork);
     DayCheck days;
+    ProviderPrices prices;
     CachedText currency(isCurr);
     CurrencyText currencyNow;
 
@@ -83,7 +84,9 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
                 day.values.fDatex = 0;
             }
             const ConnectionRecord record = readConnectionRecord(line);
-            const int units = getUnits(record, bands, view, days);
+            // Once per record, for the units and the provider charges alike.
+            const DayType dayType = days.type(record.dateText());
+            const int units = getUnits(record, dayType, bands, view);
             sValues& values = day.values;
             values.nCalls = wrappingSum(values.nCalls, 1);
             values.nSecs = wrappingSum(values.nSecs, record.duration());
@@ -91,15 +94,16 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
             // From the day's units at every record, never a sum of rounded record charges.
             values.fCharge = static_cast<float>(static_cast<double>(values.nUnits) * unitPrice);
             if (uCall == ctProvider) {
-                values.fDatex = values.fDatex + DatexAdd(record, bands, days);
+                values.fDatex = values.fDatex + DatexAdd(record, dayType, bands, prices);
             }
-            // The day line is built here: makeOutString takes the currency and adds the provider
-            // charges into the charge. Its text is made when the day ends, from the same values.
+            // The provider charges join the charge as the call type stands now, and the day line
+            // takes the currency as it stands now. Its text is made when the day ends, from the
+            // same values.
+            includeDatex(values, uCall);
             if (currency.refresh()) {
                 currencyNow = CurrencyText(currency.taken());
             }
             day.currency = currencyNow;
-            includeDatex(values, uCall);
         }
     }
 
@@ -109,6 +113,7 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
         lastLine = view.appendLine(day.line(labels));
     }
     addInto(totals, day.values);
+    // The totals hold the days' provider charges in their charge already; their fDatex is 0.
     view.setStatusText(adjustFileName(fileName) + makeOutString(&totals, labels));
     view.setInfoText(idsEnterForDetails);
     if (appended) {

@@ -1,6 +1,7 @@
 #include "telephone_units.h"
 
 #include "band_lookup.h"
+#include "band_rules.h"
 #include "beep.h"
 #include "connection_record.h"
 #include "day_check.h"
@@ -11,41 +12,6 @@
 #include <string>
 
 namespace {
-
-// One test of a band lookup: the hour lies from the start of band `result` up to, not including,
-// the start of band `upper`, or the end of `result` itself where `upToOwnEnd` is set.
-struct Range {
-    int result;
-    int upper;
-    bool upToOwnEnd;
-};
-
-// In the order of the tests: the first that holds gives the band. A range whose start is not
-// below its end holds no hour.
-constexpr Range weekdayRanges[] = {
-    {band::P1, band::P2, false},  {band::P2, band::S1, false}, {band::S1, band::S2, false},
-    {band::S11, band::P1, false}, {band::S2, band::S2, true},  {band::S22, band::Ni, false},
-    {band::Ni, band::S11, false},
-};
-
-constexpr Range weekendRanges[] = {
-    {band::W1, band::W2, false},
-    {band::W2, band::W2, true},
-    {band::W22, band::W1, false},
-};
-
-template <std::size_t n>
-int lookUp(const BandTable& uTiWork, const Range (&ranges)[n], unsigned hour) {
-    for (const Range& range : ranges) {
-        const unsigned from = uTiWork[range.result].uStart;
-        const unsigned to = range.upToOwnEnd ? uTiWork[range.upper].uEnd.load()
-                                             : uTiWork[range.upper].uStart.load();
-        if (hour >= from && hour < to) {
-            return range.result;
-        }
-    }
-    return -1;
-}
 
 // Quotients that no int holds (a damaged record against a unit length of a tenth) are cut to the
 // nearest int rather than left undefined.
@@ -73,15 +39,19 @@ int saturated(long long value) {
 
 // fmod(seconds, length) from the quotient already formed. A whole number of seconds less a whole
 // number of float unit lengths is a multiple of the float's last bit and smaller than two unit
-// lengths, so one fused multiply-add forms it without rounding; the quotient, rounded, may
-// have reached the next whole number, which leaves the remainder on the wrong side of 0 by
-// exactly one unit length. This is fmod's exact result, without its bit-by-bit loop.
+// lengths, so it is formed without rounding; the quotient, rounded, may have reached the next
+// whole number, which leaves the remainder on the wrong side of 0 by exactly one unit length.
+// This is fmod's exact result, without its bit-by-bit loop.
 double remainderOf(int seconds, float length, double quotient) {
     const double x = seconds;
     const double unit = length;
     // The quotient of seconds by a unit length of at least a tenth stays far below 2^63.
     const double units = static_cast<double>(static_cast<long long>(quotient));
-    const double remainder = std::fma(-units, unit, x);
+    // Below 2^29 units the product of the units and the float's 24 bits is exact in a double,
+    // and so is the difference; beyond, only a fused multiply-add forms it unrounded.
+    constexpr double exactProducts = 536870912.0;
+    const double remainder =
+        std::fabs(units) < exactProducts ? x - units * unit : std::fma(-units, unit, x);
     if (x >= 0 && remainder < 0) {
         return remainder + unit;
     }
@@ -95,12 +65,50 @@ double remainderOf(int seconds, float length, double quotient) {
 // stays the float it is and the remainder is formed in double: 202 s at 20.1 s leave just under
 // one second, because 20.1 in single precision lies just above 20.1.
 int startedUnit(int seconds, float length, double quotient) {
-    return std::trunc(remainderOf(seconds, length, quotient)) != 0 ? 1 : 0;
+    // The remainder, truncated toward zero, is not 0 exactly when it reaches a whole second.
+    return std::fabs(remainderOf(seconds, length, quotient)) >= 1.0 ? 1 : 0;
+}
+
+// The units of a usual first part, from the unit length's inverse instead of a division: false
+// when the part is not usual. A usual part is longer than 0 seconds, in a band of less than
+// 2^24 seconds, and far fewer units long than the products here need to stay exact. There the
+// quotient that the division would round cannot have reached the next whole number, so the
+// whole units are the exact quotient's, found from the product and set right by the remainder;
+// and the quotient, in single precision, exceeds 1 exactly when the part exceeds one unit.
+bool usualFirstPart(int seconds, float length, double inverse, int& units) {
+    constexpr float longestUsual = 16777216.0f;    // 2^24 seconds
+    constexpr double mostUsualUnits = 134217728.0; // 2^27
+    if (seconds <= 0 || !(length > 0 && length < longestUsual)) {
+        return false;
+    }
+    const double x = seconds;
+    const double unit = length;
+    const double estimate = x * inverse;
+    if (!(estimate < mostUsualUnits)) {
+        return false;
+    }
+    // The estimate is off by at most one unit; the remainder, exact, tells which way.
+    auto whole = static_cast<int>(estimate);
+    double left = x - whole * unit;
+    if (left < 0) {
+        --whole;
+        left += unit;
+    } else if (left >= unit) {
+        ++whole;
+        left -= unit;
+    }
+    const bool overOneUnit = whole > 1 || (whole == 1 && left > 0);
+    units = overOneUnit ? whole + (left >= 1.0 ? 1 : 0) : 1;
+    return true;
 }
 
 // A part in a band whose unit length is 0 cannot be divided into units; it costs the one unit
 // that every connection pays at least.
-int firstPartUnits(int seconds, float length) {
+int firstPartUnits(int seconds, float length, double inverse) {
+    int units;
+    if (usualFirstPart(seconds, length, inverse, units)) {
+        return units;
+    }
     if (length == 0) {
         return 1;
     }
@@ -121,42 +129,14 @@ int withSecondPart(int units, int seconds, float length) {
                      startedUnit(seconds, length, quotient));
 }
 
-// Seconds of a clock time, in the 32-bit arithmetic the fields have always been used in.
-unsigned clockSeconds(unsigned hour, unsigned minute, unsigned second) {
-    return hour * 3600u + minute * 60u + second;
-}
-
 } // namespace
 
-float getFloatDur(const BandTable& uTiWork, int band) {
-    const float tenths = static_cast<float>(uTiWork[band].uDurH / 10.0);
-    return static_cast<float>(uTiWork[band].uDurF + static_cast<double>(tenths));
-}
-
-int checkStartEnd(const BandTable& uTiWork, unsigned hour) {
-    return lookUp(uTiWork, weekdayRanges, hour);
-}
-
-int checkStartEndW(const BandTable& uTiWork, unsigned hour) {
-    return lookUp(uTiWork, weekendRanges, hour);
-}
-
-int splitTime1(const BandTable& uTiWork, int band, unsigned hour, unsigned minute,
-               unsigned second) {
-    return static_cast<int>(uTiWork[band].uEnd * 3600u - clockSeconds(hour, minute, second));
-}
-
-int splitTime2(const BandTable& uTiWork, int band, unsigned hour, unsigned minute,
-               unsigned second) {
-    return static_cast<int>(clockSeconds(hour - uTiWork[band].uStart, minute, second));
-}
-
-int getUnits(const ConnectionRecord& record, const BandLookup& bands, EvaluationView& view,
-             DayCheck& days) {
+int getUnits(const ConnectionRecord& record, DayType day, const BandLookup& bands,
+             EvaluationView& view) {
     const auto startHour = static_cast<unsigned>(record.startHour);
     const auto endHour = static_cast<unsigned>(record.endHour);
     // One table serves both hours, chosen by the record's date, even past midnight.
-    const bool ordinaryDay = checkDay(record.dateText(), days) == 1;
+    const bool ordinaryDay = checkDay(day) == 1;
     int a = ordinaryDay ? bands.weekdayBand(startHour) : bands.weekendBand(startHour);
     int b = ordinaryDay ? bands.weekdayBand(endHour) : bands.weekendBand(endHour);
     if (a < 0 || b < 0) {
@@ -176,7 +156,7 @@ int getUnits(const ConnectionRecord& record, const BandLookup& bands, Evaluation
     }
     if (a == b) {
         // Within one band the logged duration counts; the clock times take no part.
-        return firstPartUnits(record.duration(), bands.length(a));
+        return firstPartUnits(record.duration(), bands.length(a), bands.inverseLength(a));
     }
     // Split once: the bands between the two (if any) are not charged.
     const int first =
@@ -185,7 +165,7 @@ int getUnits(const ConnectionRecord& record, const BandLookup& bands, Evaluation
     const int second =
         splitTime2(bands.table(), b, endHour, static_cast<unsigned>(record.endMinute),
                    static_cast<unsigned>(record.endSecond));
-    int units = firstPartUnits(first, bands.length(a));
+    int units = firstPartUnits(first, bands.length(a), bands.inverseLength(a));
     if (second != 0) {
         units = withSecondPart(units, second, bands.length(b));
     }
@@ -195,5 +175,6 @@ int getUnits(const ConnectionRecord& record, const BandLookup& bands, Evaluation
 int getUnits(std::string_view record, const BandTable& uTiWork, EvaluationView& view) {
     const BandLookup bands(uTiWork);
     DayCheck days;
-    return getUnits(readConnectionRecord(record), bands, view, days);
+    const ConnectionRecord fields = readConnectionRecord(record);
+    return getUnits(fields, days.type(fields.dateText()), bands, view);
 }

@@ -6,18 +6,26 @@
 //
 // No handle stays open: every operation opens the file, reads it whole and closes it; every write
 // then saves the whole profile to a new file beside the old one and renames it over it, so that a
-// crash leaves the old profile or the new one. A file that breaks the layout is not a profile: it
-// fails to open and is never overwritten.
+// crash leaves the old profile or the new one. A write holds a lock on the profile from its read
+// to its rename, so that programs writing one profile at once never lose each other's keys, and
+// removes what saves that died left behind. A symlinked profile is written where the link points.
+//
+// Only a regular file of at most 1 MB is a profile. One that breaks the layout (an offset or
+// length outside the file, parts that overlap, a loop, a missing terminator) is not a profile:
+// it fails to open and is never overwritten. A file that the user may not write, or one in a
+// directory the user may not write, is read but never replaced: a write fails recoverably.
 
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 // Every failure of a profile operation. recoverable() is true when the failure lies outside the
 // file's contents and may pass once its cause is removed: the file system refused (no such
-// directory, no permission, disk full, the name is a directory) or the section or key is not
-// there. It is false when the file or the request breaks the layout (not a profile, an integer
-// key whose data is not 4 bytes, a name or text too long or empty): retrying cannot help.
+// directory, no permission, read-only, disk full, the name is not a regular file, another program
+// keeps it locked) or the section or key is not there. It is false when the file or the request
+// breaks the layout (not a profile, an integer key whose data is not 4 bytes, a name or text too
+// long or empty): retrying cannot help.
 class ProfileError : public std::runtime_error {
 public:
     ProfileError(const std::string& text, bool recoverable)
@@ -27,6 +35,13 @@ public:
 
 private:
     bool recoverable_;
+};
+
+// One key to write: an integer or a text element; an empty section is the default section.
+struct ProfileElement {
+    std::string section;
+    std::string key;
+    std::variant<long, std::string> value;
 };
 
 class Profile {
@@ -57,10 +72,12 @@ public:
                                     const std::string& section = {});
     void addOrReplaceElementWithKey(const std::string& key, const std::string& text,
                                     const std::string& section = {});
+    // Several keys in one read-modify-save, in the order given, as the single writes would leave
+    // them. Nothing is written when one of them cannot be stored.
+    void addOrReplaceElements(const std::vector<ProfileElement>& elements);
 
 private:
     const std::string& sectionOrDefault(const std::string& section) const;
-    void replaceData(const std::string& key, std::string data, const std::string& section);
 
     std::string fileName_;
     std::string defaultSection_;

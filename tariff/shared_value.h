@@ -38,6 +38,7 @@ public:
         std::lock_guard lock(mutex_);
         text_ = std::move(text);
         generation_.fetch_add(1, std::memory_order_release);
+        replacements_.fetch_add(1, std::memory_order_release);
         return *this;
     }
     operator std::string() const { return get(); }
@@ -50,8 +51,14 @@ public:
     // every record) takes the text again only when it changed, without the lock.
     unsigned generation() const { return generation_.load(std::memory_order_acquire); }
 
+    // Moves on with every replacement of any text, after that text's own generation: a reader
+    // of a list of texts (the holidays, at every record) sees with one load whether any of them
+    // may have changed.
+    static unsigned anyGeneration() { return replacements_.load(std::memory_order_acquire); }
+
 private:
     mutable std::mutex mutex_;
     std::string text_;
     std::atomic<unsigned> generation_{0};
+    static inline std::atomic<unsigned> replacements_{0};
 };

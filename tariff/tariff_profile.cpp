@@ -1,5 +1,6 @@
 #include "tariff_profile.h"
 
+#include "band_rows.h"
 #include "beep.h"
 #include "defaults.h"
 #include "model.h"
@@ -7,65 +8,62 @@
 #include "trelxdlge.h"
 
 #include <exception>
-#include <iterator>
+#include <vector>
 
 namespace {
 
 // One integer key and the word of the model it belongs to.
 struct Word {
-    const char* key;
+    std::string key;
     SharedValue<unsigned>* word;
 };
 
+void addWords(std::vector<Word>& words, const char* name, TiVal& record, bool hours, bool units) {
+    if (hours) {
+        words.push_back({startKey(name), &record.uStart});
+        words.push_back({endKey(name), &record.uEnd});
+    }
+    if (units) {
+        words.push_back({secondsKey(name), &record.uDurF});
+        words.push_back({tenthsKey(name), &record.uDurH});
+    }
+}
+
 // The 40 reads of the 36 band keys. S22 and W22 have no unit keys of their own: they continue S2
 // and W2 after midnight and take their unit length, read a second time.
-const Word bandReads[] = {
-    {"StartP1", &uTiVals[band::P1].uStart},   {"EndP1", &uTiVals[band::P1].uEnd},
-    {"DurFP1", &uTiVals[band::P1].uDurF},     {"DurHP1", &uTiVals[band::P1].uDurH},
-    {"StartP2", &uTiVals[band::P2].uStart},   {"EndP2", &uTiVals[band::P2].uEnd},
-    {"DurFP2", &uTiVals[band::P2].uDurF},     {"DurHP2", &uTiVals[band::P2].uDurH},
-    {"StartS1", &uTiVals[band::S1].uStart},   {"EndS1", &uTiVals[band::S1].uEnd},
-    {"DurFS1", &uTiVals[band::S1].uDurF},     {"DurHS1", &uTiVals[band::S1].uDurH},
-    {"StartS11", &uTiVals[band::S11].uStart}, {"EndS11", &uTiVals[band::S11].uEnd},
-    {"DurFS11", &uTiVals[band::S11].uDurF},   {"DurHS11", &uTiVals[band::S11].uDurH},
-    {"StartS2", &uTiVals[band::S2].uStart},   {"EndS2", &uTiVals[band::S2].uEnd},
-    {"DurFS2", &uTiVals[band::S2].uDurF},     {"DurHS2", &uTiVals[band::S2].uDurH},
-    {"StartS22", &uTiVals[band::S22].uStart}, {"EndS22", &uTiVals[band::S22].uEnd},
-    {"DurFS2", &uTiVals[band::S22].uDurF},    {"DurHS2", &uTiVals[band::S22].uDurH},
-    {"StartNi", &uTiVals[band::Ni].uStart},   {"EndNi", &uTiVals[band::Ni].uEnd},
-    {"DurFNi", &uTiVals[band::Ni].uDurF},     {"DurHNi", &uTiVals[band::Ni].uDurH},
-    {"StartW1", &uTiVals[band::W1].uStart},   {"EndW1", &uTiVals[band::W1].uEnd},
-    {"DurFW1", &uTiVals[band::W1].uDurF},     {"DurHW1", &uTiVals[band::W1].uDurH},
-    {"StartW2", &uTiVals[band::W2].uStart},   {"EndW2", &uTiVals[band::W2].uEnd},
-    {"DurFW2", &uTiVals[band::W2].uDurF},     {"DurHW2", &uTiVals[band::W2].uDurH},
-    {"StartW22", &uTiVals[band::W22].uStart}, {"EndW22", &uTiVals[band::W22].uEnd},
-    {"DurFW2", &uTiVals[band::W22].uDurF},    {"DurHW2", &uTiVals[band::W22].uDurH},
-};
+const std::vector<Word>& bandReads() {
+    static const std::vector<Word> words = [] {
+        std::vector<Word> all;
+        for (const BandRow& row : bandRows) {
+            addWords(all, row.name, uTiVals[row.band], true, true);
+            if (row.continued()) {
+                addWords(all, row.continuationName, uTiVals[row.continuation], true, false);
+                addWords(all, row.name, uTiVals[row.continuation], false, true);
+            }
+        }
+        return all;
+    }();
+    return words;
+}
 
 // The 36 writes. The unit words of S22 and W22 are never written: the keys hold those of S2, W2.
-const Word bandWrites[] = {
-    {"StartP1", &uTiVals[band::P1].uStart},   {"EndP1", &uTiVals[band::P1].uEnd},
-    {"DurFP1", &uTiVals[band::P1].uDurF},     {"DurHP1", &uTiVals[band::P1].uDurH},
-    {"StartP2", &uTiVals[band::P2].uStart},   {"EndP2", &uTiVals[band::P2].uEnd},
-    {"DurFP2", &uTiVals[band::P2].uDurF},     {"DurHP2", &uTiVals[band::P2].uDurH},
-    {"StartS1", &uTiVals[band::S1].uStart},   {"EndS1", &uTiVals[band::S1].uEnd},
-    {"DurFS1", &uTiVals[band::S1].uDurF},     {"DurHS1", &uTiVals[band::S1].uDurH},
-    {"StartS11", &uTiVals[band::S11].uStart}, {"EndS11", &uTiVals[band::S11].uEnd},
-    {"DurFS11", &uTiVals[band::S11].uDurF},   {"DurHS11", &uTiVals[band::S11].uDurH},
-    {"StartS2", &uTiVals[band::S2].uStart},   {"EndS2", &uTiVals[band::S2].uEnd},
-    {"StartS22", &uTiVals[band::S22].uStart}, {"EndS22", &uTiVals[band::S22].uEnd},
-    {"DurFS2", &uTiVals[band::S2].uDurF},     {"DurHS2", &uTiVals[band::S2].uDurH},
-    {"StartNi", &uTiVals[band::Ni].uStart},   {"EndNi", &uTiVals[band::Ni].uEnd},
-    {"DurFNi", &uTiVals[band::Ni].uDurF},     {"DurHNi", &uTiVals[band::Ni].uDurH},
-    {"StartW1", &uTiVals[band::W1].uStart},   {"EndW1", &uTiVals[band::W1].uEnd},
-    {"DurFW1", &uTiVals[band::W1].uDurF},     {"DurHW1", &uTiVals[band::W1].uDurH},
-    {"StartW2", &uTiVals[band::W2].uStart},   {"EndW2", &uTiVals[band::W2].uEnd},
-    {"StartW22", &uTiVals[band::W22].uStart}, {"EndW22", &uTiVals[band::W22].uEnd},
-    {"DurFW2", &uTiVals[band::W2].uDurF},     {"DurHW2", &uTiVals[band::W2].uDurH},
-};
+const std::vector<Word>& bandWrites() {
+    static const std::vector<Word> words = [] {
+        std::vector<Word> all;
+        for (const BandRow& row : bandRows) {
+            addWords(all, row.name, uTiVals[row.band], true, false);
+            if (row.continued()) {
+                addWords(all, row.continuationName, uTiVals[row.continuation], true, false);
+            }
+            addWords(all, row.name, uTiVals[row.band], false, true);
+        }
+        return all;
+    }();
+    return words;
+}
 
 // After the band keys of LOCAL, for ctProvider only; the flag `Dollar` follows them.
-const Word providerWords[] = {
+const std::vector<Word> providerWords = {
     {"DStartP", &uTiVals[band::DP].uStart},
     {"DEndP", &uTiVals[band::DP].uEnd},
     {"DDurF", &uTiVals[band::DP].uDurF},
@@ -98,15 +96,15 @@ Profile openSection(const ProfileUi& ui, const std::string& section) {
 }
 
 // Each word is set as soon as its key is read, so a failure leaves the words before it read.
-void readWords(const Profile& profile, const Word* begin, const Word* end) {
-    for (const Word* w = begin; w != end; ++w) {
-        *w->word = static_cast<unsigned>(profile.integerWithKey(w->key));
+void readWords(const Profile& profile, const std::vector<Word>& words) {
+    for (const Word& w : words) {
+        *w.word = static_cast<unsigned>(profile.integerWithKey(w.key));
     }
 }
 
-void writeWords(Profile& profile, const Word* begin, const Word* end) {
-    for (const Word* w = begin; w != end; ++w) {
-        profile.addOrReplaceElementWithKey(w->key, static_cast<long>(w->word->load()));
+void writeWords(Profile& profile, const std::vector<Word>& words) {
+    for (const Word& w : words) {
+        profile.addOrReplaceElementWithKey(w.key, static_cast<long>(w.word->load()));
     }
 }
 
@@ -121,9 +119,9 @@ void readSection(int type, const Profile& profile) {
         uHoliCnt = count > lastHoliday ? lastHoliday : count;
         return;
     }
-    readWords(profile, std::begin(bandReads), std::end(bandReads));
+    readWords(profile, bandReads());
     if (type == ctProvider) {
-        readWords(profile, std::begin(providerWords), std::end(providerWords));
+        readWords(profile, providerWords);
         bDollar = static_cast<int>(profile.integerWithKey(dollarKey));
     }
 }
@@ -136,9 +134,9 @@ void writeSection(int type, Profile& profile) {
         profile.addOrReplaceElementWithKey(holiCntKey, static_cast<long>(uHoliCnt.load()));
         return;
     }
-    writeWords(profile, std::begin(bandWrites), std::end(bandWrites));
+    writeWords(profile, bandWrites());
     if (type == ctProvider) {
-        writeWords(profile, std::begin(providerWords), std::end(providerWords));
+        writeWords(profile, providerWords);
         profile.addOrReplaceElementWithKey(dollarKey, static_cast<long>(bDollar.load()));
     }
 }

@@ -1,5 +1,7 @@
 #include "cp850.h"
 
+#include <QList>
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -8,30 +10,30 @@
 namespace {
 
 // One conversion descriptor a thread: iconv_t keeps shift state and is not shared between threads.
-class Cp850Decoder {
+class Converter {
 public:
-    Cp850Decoder()
-        : cd_(iconv_open("UTF-8", "CP850")) {}
-    ~Cp850Decoder() {
+    Converter(const char* to, const char* from)
+        : cd_(iconv_open(to, from)) {}
+    ~Converter() {
         if (valid()) {
             iconv_close(cd_);
         }
     }
-    Cp850Decoder(const Cp850Decoder&) = delete;
-    Cp850Decoder& operator=(const Cp850Decoder&) = delete;
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
 
     bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-    bool decode(std::string_view bytes, std::string& utf8) {
+    // `room` output bytes for each input byte are enough for the conversion.
+    bool convert(std::string_view bytes, std::string& result, std::size_t room) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        // A byte of code page 850 becomes at most three bytes of UTF-8.
-        utf8.resize(bytes.size() * 3);
+        result.resize(bytes.size() * room);
         char* in = const_cast<char*>(bytes.data());
         std::size_t inLeft = bytes.size();
-        char* out = utf8.data();
-        std::size_t outLeft = utf8.size();
+        char* out = result.data();
+        std::size_t outLeft = result.size();
         const std::size_t done = iconv(cd_, &in, &inLeft, &out, &outLeft);
-        utf8.resize(utf8.size() - outLeft);
+        result.resize(result.size() - outLeft);
         return done != static_cast<std::size_t>(-1);
     }
 
@@ -42,11 +44,35 @@ private:
 } // namespace
 
 QString fromCp850(std::string_view bytes) {
-    thread_local Cp850Decoder decoder;
+    thread_local Converter decoder("UTF-8", "CP850");
     std::string utf8;
-    if (!decoder.valid() || !decoder.decode(bytes, utf8)) {
+    // A byte of code page 850 becomes at most three bytes of UTF-8.
+    if (!decoder.valid() || !decoder.convert(bytes, utf8, 3)) {
         // Without the converter every byte is at least shown as something.
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string toCp850(const QString& text) {
+    thread_local Converter encoder("CP850", "UTF-8");
+    if (!encoder.valid()) {
+        // The counterpart of fromCp850's own fallback.
+        const QByteArray latin1 = text.toLatin1();
+        return {latin1.data(), static_cast<std::size_t>(latin1.size())};
+    }
+    std::string bytes;
+    // Character by character, so that one the code page lacks costs only itself.
+    for (const uint codePoint : text.toUcs4()) {
+        const QByteArray utf8 =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1).toUtf8();
+        std::string one;
+        if (encoder.convert({utf8.data(), static_cast<std::size_t>(utf8.size())}, one, 1) &&
+            one.size() == 1) {
+            bytes += one;
+        } else {
+            bytes += '?';
+        }
+    }
+    return bytes;
 }

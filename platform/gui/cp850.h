@@ -4,6 +4,11 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 QString fromCp850(std::string_view bytes);
+// The bytes a shown text stands for: fromCp850 reversed, for all 256 of them, so that a label's
+// text prints as the bytes it was made of. A character the code page lacks, as a user may type,
+// becomes "?".
+std::string toCp850(const QString& text);

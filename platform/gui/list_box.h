@@ -54,6 +54,8 @@ public:
     // The selected line's index, -1 when none is selected.
     int selectedIndex() const;
     const std::vector<std::string>& lines() const { return model_->lines(); }
+    // How far right of the list's left edge a line's text starts, in pixels.
+    int textIndent() const;
 
 signals:
     // Enter or a double click: the user chose the selected line.

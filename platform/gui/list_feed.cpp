@@ -14,27 +14,54 @@ namespace {
 constexpr int batchMilliseconds = 10;
 } // namespace
 
-// Lines appended but not yet in the list; shared with the queued insertions.
+// One change of the list that the worker issued.
+struct ListFeed::Edit {
+    enum Kind { append, insert, remove } kind;
+    int index;
+    std::string line;
+};
+
+// Edits issued but not yet made; shared with the queued insertions.
 struct ListFeed::Batch {
     explicit Batch(ListBox& target)
         : list(&target) {}
 
-    // GUI thread: the gathered lines into the list.
+    // GUI thread: the gathered edits into the list, each run of appends as one insertion.
     void insert() {
-        std::vector<std::string> pending;
+        std::vector<Edit> pending;
         {
             std::lock_guard lock(mutex);
-            pending.swap(lines);
+            pending.swap(edits);
             insertionDue = false;
         }
-        if (!list.isNull()) {
-            list->append(std::move(pending));
+        if (list.isNull()) {
+            return;
         }
+        std::vector<std::string> appended;
+        const auto appendRun = [&] {
+            if (!appended.empty()) {
+                list->append(std::move(appended));
+                appended.clear();
+            }
+        };
+        for (Edit& edit : pending) {
+            if (edit.kind == Edit::append) {
+                appended.push_back(std::move(edit.line));
+                continue;
+            }
+            appendRun();
+            if (edit.kind == Edit::insert) {
+                list->insert(edit.index, edit.line);
+            } else {
+                list->remove(edit.index);
+            }
+        }
+        appendRun();
     }
 
     const QPointer<ListBox> list; // read on the GUI thread only
     std::mutex mutex;
-    std::vector<std::string> lines;
+    std::vector<Edit> edits;
     bool insertionDue = false; // an insertion is on its way to the GUI thread
 };
 
@@ -45,11 +72,11 @@ ListFeed::ListFeed(std::shared_ptr<GuiLink> link, ListBox& list)
 
 ListFeed::~ListFeed() = default;
 
-int ListFeed::append(const std::string& line) {
+void ListFeed::add(Edit edit) {
     bool schedule = false;
     {
         std::lock_guard lock(batch_->mutex);
-        batch_->lines.push_back(line);
+        batch_->edits.push_back(std::move(edit));
         schedule = !batch_->insertionDue;
         batch_->insertionDue = true;
     }
@@ -59,7 +86,7 @@ int ListFeed::append(const std::string& line) {
                 return;
             }
             // The list is the timer's context: a list that goes takes the timer with it. A link
-            // revoked meanwhile lets no line through.
+            // revoked meanwhile lets no edit through.
             QTimer::singleShot(batchMilliseconds, batch->list.data(), [batch, weak] {
                 const std::shared_ptr<GuiLink> link = weak.lock();
                 if (link && !link->isRevoked()) {
@@ -68,6 +95,10 @@ int ListFeed::append(const std::string& line) {
             });
         });
     }
+}
+
+int ListFeed::append(const std::string& line) {
+    add({Edit::append, 0, line});
     return nextIndex_++;
 }
 
@@ -75,22 +106,14 @@ void ListFeed::insert(int index, const std::string& line) {
     if (index >= 0) {
         ++nextIndex_;
     }
-    call([batch = batch_, index, line] {
-        if (!batch->list.isNull()) {
-            batch->list->insert(index, line);
-        }
-    });
+    add({Edit::insert, index, line});
 }
 
 void ListFeed::remove(int index) {
     if (index >= 0 && index < nextIndex_) {
         --nextIndex_;
     }
-    call([batch = batch_, index] {
-        if (!batch->list.isNull()) {
-            batch->list->remove(index);
-        }
-    });
+    add({Edit::remove, index, {}});
 }
 
 bool ListFeed::call(std::function<void()> op) {

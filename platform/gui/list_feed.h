@@ -1,12 +1,12 @@
 #pragma once
-// How a worker thread fills one list box: appends are gathered into batches, every other
-// operation goes through the list's GuiLink and puts the pending batch into the list first, so
-// the list always shows the lines in the order the worker issued them.
+// How a worker thread fills one list box: its edits (append, insert, remove) are gathered into
+// batches, and every other operation goes through the list's GuiLink and puts the pending batch
+// into the list first, so the list always shows the edits in the order the worker issued them.
 //
-// An append does not wait. Its index is counted here, from the lines the list held when the feed
-// was made: while a worker feeds a list, nothing else changes it. A batch goes into the list in
-// one insertion a few milliseconds after its first line, so that a long listing costs the worker
-// one wake-up of the GUI thread now and then rather than one a line.
+// An edit does not wait. The indices are counted here, from the lines the list held when the feed
+// was made: while a worker feeds a list, nothing else changes it. A batch goes into the list a few
+// milliseconds after its first edit, its appends in one insertion, so that a long listing costs
+// the worker one wake-up of the GUI thread now and then rather than one a line.
 //
 // Once the link is revoked, or the list is gone, nothing more reaches the list.
 
@@ -29,7 +29,7 @@ public:
 
     // The index the line gets in the list.
     int append(const std::string& line);
-    // Each has taken effect when it returns, after the pending batch.
+    // As ListBox's, in their turn after the edits before.
     void insert(int index, const std::string& line);
     void remove(int index);
 
@@ -39,7 +39,9 @@ public:
     std::optional<int> ask(std::function<int()> op);
 
 private:
+    struct Edit;
     struct Batch;
+    void add(Edit edit);
 
     std::shared_ptr<GuiLink> link_;
     std::shared_ptr<Batch> batch_;

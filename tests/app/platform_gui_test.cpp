@@ -22,8 +22,17 @@ struct Cp850Case {
 
 class Cp850 : public testing::TestWithParam<Cp850Case> {};
 
-TEST_P(Cp850, DecodesForDisplay) {
+TEST_P(Cp850, DecodesForDisplayAndEncodesWhatIsTyped) {
     EXPECT_EQ(fromCp850(GetParam().bytes), QString::fromUtf8(GetParam().utf8));
+    EXPECT_EQ(toCp850(QString::fromUtf8(GetParam().utf8)), GetParam().bytes);
+}
+
+TEST(Cp850Typed, CharactersTheCodePageLacksBecomeQuestionMarks) {
+    EXPECT_EQ(toCp850(QString::fromUtf8("5 € 漢 ü")), "5 ? ? \x81");
+}
+
+TEST_P(Cp850, EncodesWhatIsShownBackToItsBytes) {
+    EXPECT_EQ(toCp850(QString::fromUtf8(GetParam().utf8)), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,6 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                               "Straße £"},
                     Cp850Case{"box_drawing", "\xc9\xcd\xbb", "╔═╗"}, Cp850Case{"empty", "", ""}),
     [](const auto& info) { return info.param.name; });
+
+// A shown text is printed as the bytes it was made of: every byte, control bytes included.
+TEST(Cp850RoundTrip, KeepsEveryByte) {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) {
+        all += static_cast<char>(byte);
+    }
+    EXPECT_EQ(toCp850(fromCp850(all)), all);
+}
 
 // The severity scale: icon, buttons, and the answer of each button.
 struct SeverityCase {

@@ -123,6 +123,69 @@ TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
     EXPECT_EQ(window->focusWidget(), window->pListBox) << "the frame's focus goes to its list";
 }
 
+// The rows (top, bottom) of `image` that hold a pixel darker than `limit`; (-1, -1) for none.
+std::pair<int, int> inkRows(const QImage& image, int limit = 128) {
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < limit) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+// The first column of `image` that holds a pixel darker than `limit`; -1 for none.
+int inkLeft(const QImage& image, int limit = 128) {
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < limit) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST_F(WindowTest, CallTypeLabelIsAsHighAsTheMenuBarWithItsTextCentred) {
+    writeProfile();
+    start();
+    QCoreApplication::processEvents();
+    const QRect bar(window->pMenuBar->mapTo(window.get(), QPoint(0, 0)), window->pMenuBar->size());
+    const QRect label(window->pCallType->mapTo(window.get(), QPoint(0, 0)),
+                      window->pCallType->size());
+    EXPECT_EQ(label.top(), bar.top());
+    EXPECT_EQ(label.height(), bar.height());
+    EXPECT_EQ(label.right(), bar.right());
+    const auto [top, bottom] = inkRows(window->pCallType->grab().toImage());
+    ASSERT_GE(top, 0) << "the label shows its text";
+    // The ink's middle within a pixel of the label's: capitals over a descender are not
+    // symmetric in themselves.
+    EXPECT_LE(std::abs(top + bottom - (label.height() - 1)), 2) << top << " " << bottom;
+}
+
+TEST_F(WindowTest, TotalsLineStartsWhereTheListsTextStarts) {
+    writeProfile();
+    start({"/ENGLISH", sampleLog});
+    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1; }));
+    // The same text in both: its first ink must stand at the same x.
+    const std::string line = window->pListBox->text(0);
+    window->pStatusText->setText(fromCp850(line));
+    QCoreApplication::processEvents();
+    const QImage status = window->pStatusText->grab().toImage();
+    const QRect row = window->pListBox->visualRect(window->pListBox->model()->index(0, 0));
+    window->pListBox->clearSelection(); // ink on white, not on the highlight
+    const QImage list = window->pListBox->viewport()->grab(row).toImage();
+    const int statusX = window->pStatusText->mapTo(window.get(), QPoint(inkLeft(status), 0)).x();
+    const int listX =
+        window->pListBox->viewport()->mapTo(window.get(), row.topLeft()).x() + inkLeft(list);
+    EXPECT_EQ(statusX, listX);
+}
+
 struct MenuStateCase {
     int id;
     bool enabled;

@@ -59,6 +59,58 @@ TEST(ConnectionRecord, FieldsByColumn) {
     EXPECT_EQ(record.duration(), 12 * 60 + 34);
 }
 
+struct RecordFieldsCase {
+    const char* name;
+    const char* start;
+    const char* end;
+    const char* minutes;
+    const char* seconds;
+};
+
+class RecordFields : public testing::TestWithParam<RecordFieldsCase> {};
+
+// However the time and duration fields of a whole record look, each converts on its own as
+// strtol converts it.
+TEST_P(RecordFields, EachConvertsOnItsOwn) {
+    const RecordFieldsCase& c = GetParam();
+    const std::string line = logline::record("03/15/1996", c.start, c.end, c.minutes, c.seconds);
+    const ConnectionRecord record = readConnectionRecord(line);
+    const auto field = [&line](std::size_t first, std::size_t width) {
+        return fieldValue(columns(line, first, width));
+    };
+    EXPECT_EQ(record.startHour, field(15, 2));
+    EXPECT_EQ(record.startMinute, field(18, 2));
+    EXPECT_EQ(record.startSecond, field(21, 2));
+    EXPECT_EQ(record.endHour, field(37, 2));
+    EXPECT_EQ(record.endMinute, field(40, 2));
+    EXPECT_EQ(record.endSecond, field(43, 2));
+    EXPECT_EQ(record.minutes, field(45, 4));
+    EXPECT_EQ(record.seconds, field(50, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, RecordFields,
+    testing::Values(RecordFieldsCase{"usual", "08:59:50", "09:00:20", "  12", "34"},
+                    RecordFieldsCase{"largest_digits", "99:99:99", "99:99:99", "9999", "99"},
+                    RecordFieldsCase{"other_separators", "10.20/30", "11-22 33", "0012", "05"},
+                    RecordFieldsCase{"blank_hour_digit", " 8:59:50", "9 :00:20", "12  ", " 4"},
+                    RecordFieldsCase{"signs", "-1:+5:-0", "+9:-3:00", "  -7", "-5"},
+                    RecordFieldsCase{"letters", "ab:cd:ef", "0a:1b:2c", "12ab", "x1"},
+                    RecordFieldsCase{"colon_for_a_digit", "1::00:0", "::::::::", "1:23", "::"},
+                    RecordFieldsCase{"bytes_above_digits",
+                                     "\xff"
+                                     "9:\x80\x8a:\xb9\xba",
+                                     "9\x7f:0\xfa:\x2f"
+                                     "0",
+                                     " \xff"
+                                     "12",
+                                     "\xc9\x30"},
+                    RecordFieldsCase{"blanks", "  :  :  ", "        ", "    ", "  "},
+                    RecordFieldsCase{"inner_blank_in_minutes", "10:00:00", "10:10:00", " 1 2",
+                                     "00"},
+                    RecordFieldsCase{"tab_before_minutes", "10:00:00", "10:10:00", "\t123", "00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ConnectionRecord, BlankDurationIsZero) {
     const ConnectionRecord record =
         readConnectionRecord(logline::record("03/15/1996", "10:00:00", "10:10:00", "    ", "  "));

@@ -1,6 +1,8 @@
 #include "day_check.h"
 #include "tariff_fixture.h"
 
+#include <utility>
+
 namespace {
 
 class DayCheckTest : public TariffTest {};
@@ -78,6 +80,31 @@ TEST_F(DayCheckTest, AKeptListSeesReplacedEntries) {
     isHoliday[3] = "05/01/ Maifeiertag";
     EXPECT_EQ(checkDay("03/15/1996", holidays), 1);
     EXPECT_EQ(checkDay("05/01/1996", holidays), 0);
+}
+
+// The type of the date seen last is kept, but a count changed under it still counts at once.
+TEST_F(DayCheckTest, AKeptListSeesTheCountChange) {
+    DayCheck holidays;
+    isHoliday[11] = "03/15/ Twelfth";
+    uHoliCnt = 10;
+    EXPECT_EQ(holidays.type("03/15/1996 "), DayType::weekday);
+    uHoliCnt = 11;
+    EXPECT_EQ(holidays.type("03/15/1996 "), DayType::holiday);
+    uHoliCnt = 10;
+    EXPECT_EQ(holidays.type("03/15/1996 "), DayType::weekday);
+}
+
+// The same date again, after another date, is looked at anew rather than taken from before.
+TEST_F(DayCheckTest, AKeptCheckFollowsTheDates) {
+    DayCheck days;
+    const std::pair<const char*, DayType> dates[] = {
+        {"03/15/1996", DayType::weekday}, {"03/15/1996", DayType::weekday},
+        {"03/16/1996", DayType::weekend}, {"12/24/1996", DayType::holiday},
+        {"03/15/1996", DayType::weekday}, {"12/24/1995", DayType::holiday}, // a Sunday
+        {"03/17/1996", DayType::weekend}};
+    for (const auto& [date, type] : dates) {
+        EXPECT_EQ(days.type(date), type) << date;
+    }
 }
 
 } // namespace

@@ -3,7 +3,13 @@
 #include "text.h"
 #include "trelxdlge.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -128,19 +134,51 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"largest_float", {0, 0, 0, 3.4028235e38f, 0}, "DM", inCharge, "440.00 DM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The charge text is what "%3.2f %s" writes, right-justified: at exact ties of hundredths, at
+// the edge of ten million, for negative charges and for floats of every magnitude.
+TEST(ChargeText, AsPrintfWritesIt) {
+    const auto printed = [](float charge, const char* currency) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%3.2f %s", static_cast<double>(charge), currency);
+        return text::rightJustified(text, DayLineColumns::chargeWidth);
+    };
+    std::vector<float> charges = {0.0f,     -0.0f,      0.125f,     0.375f,      2.675f,
+                                  0.005f,   -0.001f,    -0.005f,    1.0e-30f,    999.995f,
+                                  1.2f,     9999999.0f, 9999999.5f, 10000000.0f, -9999999.0f,
+                                  123.455f, 0.015f,     -12.345f,   33554432.0f, 1.0e-45f};
+    std::mt19937 random(7);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint32_t bits = random();
+        float any;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any)) {
+            charges.push_back(any);
+        }
+        charges.push_back(static_cast<float>(random() % 10000000) / 100.0f);
+        charges.push_back(static_cast<float>(random() % 100000) / 8.0f); // exact ties
+    }
+    for (const float charge : charges) {
+        for (const char* currency : {"DM", "EUR", ""}) {
+            ASSERT_EQ(chargeText(charge, CurrencyText(currency)), printed(charge, currency))
+                << charge << " " << currency;
+        }
+    }
+}
+
+// The provider charges join the charge once, where the record is summed; formatting only reads.
 TEST_F(DayLine, ProviderChargesJoinTheChargeColumn) {
-    uCall = ctProvider;
     sValues values{10, 600, 1, 1.20f, 0.75f};
+    includeDatex(values, ctProvider);
+    EXPECT_EQ(values.fCharge, 1.20f + 0.75f);
+    EXPECT_EQ(charge(makeOutString(&values, labels)), "  1.95 DM");
     EXPECT_EQ(charge(makeOutString(&values, labels)), "  1.95 DM");
     EXPECT_EQ(values.fCharge, 1.20f + 0.75f);
-    makeOutString(&values, labels); // formatting twice adds the provider charges twice
-    EXPECT_EQ(values.fCharge, 1.20f + 0.75f + 0.75f);
 }
 
 TEST_F(DayLine, OtherCallTypesLeaveTheRecord) {
     for (unsigned call : {ctLongDist, ctRegion1, ctRegion2, ctLocal}) {
-        uCall = call;
         sValues values{10, 600, 1, 1.20f, 0.75f};
+        includeDatex(values, call);
         EXPECT_EQ(charge(makeOutString(&values, labels)), "  1.20 DM");
         EXPECT_EQ(values.fCharge, 1.20f);
     }

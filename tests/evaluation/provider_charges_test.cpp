@@ -1,8 +1,11 @@
+#include "band_rules.h"
 #include "log_lines.h"
 #include "provider_charges.h"
 #include "tariff_fixture.h"
 
 #include <cstdio>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -113,6 +116,28 @@ TEST_F(ProviderTest, PricesReadAtEveryCall) {
     EXPECT_EQ(DatexAdd(record, uTiWork), 0.0f);
     uDGebP = 6;
     EXPECT_EQ(decimals4(DatexAdd(record, uTiWork)), "0.6000");
+}
+
+// The prices a run keeps are worked out again whenever any number they come from changes.
+TEST_F(ProviderTest, KeptPricesFollowEveryNumber) {
+    const std::pair<SharedValue<unsigned>*, unsigned> changes[] = {
+        {&uCGeb$P, 20}, {&uCGebCP, 50}, {&uCGeb$S, 12}, {&uCGebCS, 5},
+        {&uCCur$, 2},   {&uCCurC, 10},  {&uDGebP, 9},   {&uDGebS, 3}};
+    ProviderPrices prices;
+    for (const auto& [number, value] : changes) {
+        const ProviderPrices::Prices before = prices.current();
+        *number = value;
+        const ProviderPrices::Prices after = prices.current();
+        EXPECT_EQ(after.cP, convert$('p'));
+        EXPECT_EQ(after.cS, convert$('s'));
+        EXPECT_EQ(after.dP, static_cast<float>(uDGebP.load()));
+        EXPECT_EQ(after.dS, static_cast<float>(uDGebS.load()));
+        EXPECT_NE(std::tie(before.cP, before.dP, before.cS, before.dS),
+                  std::tie(after.cP, after.dP, after.cS, after.dS));
+    }
+    bDollar = 0;
+    EXPECT_EQ(prices.current().cP, convert$('p'));
+    EXPECT_EQ(decimals4(prices.current().cP), "0.3417"); // 20.50 / 60
 }
 
 TEST_F(ProviderTest, PrimaryHoursOfAnHour) {

@@ -1,3 +1,4 @@
+#include "band_rules.h"
 #include "day_check.h"
 #include "log_lines.h"
 #include "recording_views.h"

@@ -286,7 +286,19 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"zero_inside_a_name", [](std::string& b) { b[69] = 0; }, "terminating zero"},
         Damage{"sections_in_a_loop", [](std::string& b) { set32(b, 113, 20); }, "loop"},
         Damage{"key_pointing_at_itself", [](std::string& b) { set32(b, 77, 77); }, "loop"},
-        Damage{"key_chain_into_a_section", [](std::string& b) { set32(b, 141, 20); }, "loop"}),
+        Damage{"key_chain_into_a_section", [](std::string& b) { set32(b, 141, 20); }, "loop"},
+        // No writer shares or overlaps bytes; a file that does could make a small file hold
+        // gigabytes of data.
+        Damage{"two_keys_sharing_their_data", [](std::string& b) { set32(b, 97, 73); }, "overlaps"},
+        Damage{"two_keys_sharing_a_name",
+               [](std::string& b) {
+                   b[85] = b[87] = 5;
+                   set32(b, 89, 68);
+               },
+               "the name at offset 68 overlaps"},
+        Damage{"data_over_a_record", [](std::string& b) { set32(b, 161, 20); }, "overlaps"},
+        Damage{"data_over_the_header", [](std::string& b) { set32(b, 161, 0); }, "overlaps"},
+        Damage{"a_section_inside_a_key", [](std::string& b) { set32(b, 20, 46); }, "overlaps"}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

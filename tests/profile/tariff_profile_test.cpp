@@ -1,4 +1,5 @@
 #include "beep.h"
+#include "child_process.h"
 #include "layout_walk.h"
 #include "model.h"
 #include "profile_file.h"
@@ -9,6 +10,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -523,16 +527,92 @@ TEST_F(TariffProfile, TypesWithoutASectionDoNotOpenTheProfile) {
     EXPECT_TRUE(window.events.empty());
 }
 
-TEST_F(TariffProfile, AProfileThatCannotBeWrittenGivesOneBoxForEachOperation) {
-    std::filesystem::create_directory(iniFile);
+// Each row puts in place of TRELX.INI something that cannot be written; none of them is
+// replaced, and start-up goes on with the defaults in memory.
+struct Unwritable {
+    const char* name;
+    void (*make)();
+    const char* text;
+};
+
+void PrintTo(const Unwritable& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UnwritableProfile : public TariffProfile, public testing::WithParamInterface<Unwritable> {
+protected:
+    void TearDown() override {
+        ::chmod(".", 0755);
+        TariffProfile::TearDown();
+    }
+};
+
+TEST_P(UnwritableProfile, GivesOneBoxForEachOperationAndStaysAsItWas) {
+    GetParam().make();
+    const auto before = std::filesystem::symlink_status(iniFile).type();
+    const std::string bytes = std::filesystem::is_regular_file(iniFile) ? fileBytes(iniFile) : "";
+    ::alarm(60); // a profile that blocks would end the test here instead of hanging it
     setupDefaults(window);
+    ::alarm(0);
     EXPECT_THAT(window.events,
                 ElementsAre(wrongProfileBox, beep, retryBox, beep, retryBox, beep, retryBox, beep,
                             retryBox, beep, retryBox, beep, retryBox, beep, retryBox));
     for (const std::string& text : window.errorTexts) {
-        EXPECT_EQ(text, "TRELX.INI cannot be read: it is not a file");
+        EXPECT_EQ(text, GetParam().text);
     }
     expectFirstStartModel();
+    EXPECT_EQ(std::filesystem::symlink_status(iniFile).type(), before);
+    if (before == std::filesystem::file_type::regular) {
+        EXPECT_EQ(fileBytes(iniFile), bytes);
+    }
+    ::chmod(".", 0755);
+    EXPECT_EQ(entries().size(), before == std::filesystem::file_type::not_found ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlaceOfTheFile, UnwritableProfile,
+    testing::Values(Unwritable{"directory", [] { std::filesystem::create_directory(iniFile); },
+                               "TRELX.INI cannot be read: it is a directory, not a file"},
+                    Unwritable{"named_pipe", [] { ASSERT_EQ(::mkfifo(iniFile.c_str(), 0644), 0); },
+                               "TRELX.INI cannot be read: it is a named pipe, not a file"},
+                    Unwritable{"read_only_empty_file",
+                               [] {
+                                   writeFileBytes(iniFile, "");
+                                   ASSERT_EQ(::chmod(iniFile.c_str(), 0444), 0);
+                               },
+                               "TRELX.INI cannot be written: it is read-only"},
+                    Unwritable{"read_only_directory", [] { ASSERT_EQ(::chmod(".", 0555), 0); },
+                               "TRELX.INI cannot be written: its directory is read-only"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TariffProfile, FirstStartsAtOnceInOneDirectoryLeaveACompleteProfile) {
+    for (int run = 0; run < 4; ++run) {
+        std::filesystem::remove(iniFile);
+        std::vector<pid_t> starts;
+        for (int program = 0; program < 3; ++program) {
+            starts.push_back(startChild([] {
+                RecordingWindow own;
+                setBeeper(&own);
+                setupDefaults(own);
+                // Each program sees the wrong-profile box at most; none of its writes fails.
+                return own.errorTexts.empty();
+            }));
+        }
+        for (const pid_t start : starts) {
+            EXPECT_TRUE(childPassed(start)) << "run " << run;
+        }
+        const WalkedProfile written = walkProfile(fileBytes(iniFile));
+        EXPECT_THAT(sectionNames(written),
+                    ElementsAre("HOLIDAY", "LOCAL", "REG50", "REG200", "FAR"));
+        EXPECT_EQ(keyNames(written, "HOLIDAY"), holidayKeys) << "run " << run;
+        EXPECT_EQ(keyNames(written, "LOCAL"), joined(bandKeys, providerKeys)) << "run " << run;
+        EXPECT_EQ(keyNames(written, "REG50"), bandKeys) << "run " << run;
+        EXPECT_EQ(keyNames(written, "REG200"), bandKeys) << "run " << run;
+        EXPECT_EQ(keyNames(written, "FAR").size(), 39u) << "run " << run;
+        EXPECT_EQ(entries(), std::vector<std::string>{iniFile});
+    }
+    setupDefaults(window);
+    EXPECT_TRUE(window.events.empty()) << "a later start finds a good profile";
 }
 
 TEST_F(TariffProfile, ACorruptProfileIsLeftAsItWas) {

@@ -1,0 +1,144 @@
+// The details window against its listing alone, as a ratio measured in the same run and printed
+// as counters; nothing fails on it.
+//
+// The log of ten years is loaded into the real main window on the offscreen platform, its last
+// day line selected. Timed: from Enter in the main list until the details thread has ended (its
+// last operation has taken effect) and the details list is painted; against listDetails of the
+// same day line without windows. Two counters show where the time goes: sync_ms until Enter
+// returns (the frame built and shown, the thread started), first_ms until the thread's first
+// operation has taken effect.
+
+#include "application.h"
+#include "command_line.h"
+#include "details_window.h"
+#include "list_box.h"
+#include "list_details.h"
+#include "menu_bar.h"
+#include "model.h"
+#include "phone_window.h"
+#include "tariff_profile.h"
+#include "ten_year_log.h"
+#include "view.h"
+#include "worker_threads.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class QuietProfileUi : public ProfileUi {
+public:
+    std::string text(int id) const override { return application::userResourceLibrary().text(id); }
+    int showMessageBox(const std::string&, int, int) override { return 1; }
+    int showProfileError(const std::string&, const std::string&, bool) override { return 1; }
+};
+
+class NullDetails : public DetailsView {
+public:
+    void setInfoText(int) override {}
+    int appendEntry(const std::string&) override { return entries++; }
+    void removeEntry(int) override { --entries; }
+    void insertEntry(int, const std::string&) override { ++entries; }
+    void enableMenuItem(int) override {}
+    void refresh() override {}
+    int entries = 0;
+};
+
+// Runs the event loop as the program does, asleep until something happens, and looks at `done`
+// every millisecond at the latest.
+void runUntil(const std::function<bool()>& done) {
+    QTimer tick;
+    tick.start(1);
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void BM_DetailsOfTheLastDay(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-bench-XXXXXX");
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("mkdtemp");
+        return;
+    }
+    const std::filesystem::path directory = pattern;
+    std::filesystem::current_path(directory);
+    const std::string log = (directory / "LOG01-90.CIS").string();
+    std::ofstream(log, std::ios::binary) << tenYearLog();
+    {
+        QuietProfileUi ui;
+        setupDefaults(ui); // writes TRELX.INI here
+    }
+    application::setArguments({"TRELVIX", "/ENGLISH", log});
+    cArg = 3;
+
+    double windowSeconds = 0;
+    double plainSeconds = 0;
+    double syncSeconds = 0;
+    double firstSeconds = 0;
+    int entries = 0;
+    {
+        APhoneWindow window(idMainWindow);
+        runUntil([&] { return window.bLoaded == 1 && workersRunning() == 0; });
+        const int last = window.pListBox->count() - 1;
+        window.pListBox->select(last);
+        const std::string dayLine = window.pListBox->text(last);
+        for (auto _ : state) {
+            {
+                NullDetails view;
+                const auto begin = Clock::now();
+                listDetails(dayLine, log, window.isSec, window.isConnect, view);
+                plainSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+            }
+            QApplication::processEvents();
+            const auto begin = Clock::now();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(window.pListBox, &enter);
+            syncSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+            runUntil([&] { return window.pInfoArea->text() == "Reading input File..."; });
+            firstSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+            runUntil([&] { return workersRunning() == 0; });
+            window.pDetailBox->viewport()->repaint();
+            windowSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+            entries = window.pDetailBox->count();
+        }
+        window.closeDetails(1);
+    }
+    std::filesystem::current_path("/");
+    std::filesystem::remove_all(directory);
+    state.counters["entries"] = entries;
+    state.counters["window_ms"] = 1000 * windowSeconds / state.iterations();
+    state.counters["plain_ms"] = 1000 * plainSeconds / state.iterations();
+    state.counters["first_ms"] = 1000 * firstSeconds / state.iterations();
+    state.counters["sync_ms"] = 1000 * syncSeconds / state.iterations();
+    state.counters["ratio"] = windowSeconds / plainSeconds;
+}
+BENCHMARK(BM_DetailsOfTheLastDay)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    initMainStatics();
+    QApplication app(argc, argv);
+    application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

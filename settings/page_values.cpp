@@ -1,0 +1,140 @@
+#include "page_values.h"
+
+#include "band_rows.h"
+#include "trelxdlge.h"
+
+namespace {
+
+constexpr unsigned lastHour = 24;
+constexpr unsigned longestUnit = 1440; // seconds
+constexpr unsigned lastTenth = 9;
+
+// The word of the model that each provider spin button shows, in ProviderValues order.
+SharedValue<unsigned>* providerWord(int index) {
+    SharedValue<unsigned>* const words[providerSpinCount] = {
+        &uDGebP,
+        &uDGebS,
+        &uTiVals[band::DP].uStart,
+        &uTiVals[band::DP].uEnd,
+        &uTiVals[band::CP].uStart,
+        &uTiVals[band::CP].uEnd,
+        &uCGeb$P,
+        &uCGeb$S,
+        &uCGebCP,
+        &uCGebCS,
+        &uCCur$,
+        &uCCurC,
+    };
+    return words[index];
+}
+
+// The words of the timing page's spin buttons, from the band rows.
+std::array<SharedValue<unsigned>*, timingSpinCount> timingWords() {
+    std::array<SharedValue<unsigned>*, timingSpinCount> words{};
+    for (int r = 0; r < bandRowCount; ++r) {
+        const BandRow& row = bandRows[r];
+        words[2 * r] = &uTiVals[row.band].uStart;
+        words[2 * r + 1] = &uTiVals[row.endBand()].uEnd;
+        words[16 + 2 * r] = &uTiVals[row.band].uDurF;
+        words[17 + 2 * r] = &uTiVals[row.band].uDurH;
+    }
+    return words;
+}
+
+} // namespace
+
+const std::array<SpinLimits, timingSpinCount>& timingSpins() {
+    static const std::array<SpinLimits, timingSpinCount> spins = [] {
+        std::array<SpinLimits, timingSpinCount> all{};
+        for (int r = 0; r < bandRowCount; ++r) {
+            const BandRow& row = bandRows[r];
+            all[2 * r] = {row.startId, lastHour, 2};
+            all[2 * r + 1] = {row.endId, lastHour, 2};
+            all[16 + 2 * r] = {row.secondsId, longestUnit, 4};
+            all[17 + 2 * r] = {row.tenthsId, lastTenth, 1};
+        }
+        return all;
+    }();
+    return spins;
+}
+
+const std::array<SpinLimits, providerSpinCount>& providerSpins() {
+    static const std::array<SpinLimits, providerSpinCount> spins = {{
+        {idDGebP, 999, 3},
+        {idDGebS, 999, 3},
+        {idDStartP, lastHour, 2},
+        {idDEndP, lastHour, 2},
+        {idCStartP, lastHour, 2},
+        {idCEndP, lastHour, 2},
+        {idCGeb$P, 50, 2},
+        {idCGeb$S, 50, 2},
+        {idCGebCP, 99, 2},
+        {idCGebCS, 99, 2},
+        {idCCur$, 9, 1},
+        {idCCurC, 99, 2},
+    }};
+    return spins;
+}
+
+TimingValues timingFromModel() {
+    TimingValues values{};
+    const auto words = timingWords();
+    for (int i = 0; i < timingSpinCount; ++i) {
+        values[i] = words[i]->load();
+    }
+    return values;
+}
+
+void timingToModel(const TimingValues& values) {
+    const auto words = timingWords();
+    for (int i = 0; i < timingSpinCount; ++i) {
+        *words[i] = values[i];
+    }
+    for (const BandRow& row : bandRows) {
+        if (row.continued()) {
+            uTiVals[row.continuation].uDurF = uTiVals[row.band].uDurF.load();
+            uTiVals[row.continuation].uDurH = uTiVals[row.band].uDurH.load();
+        }
+    }
+}
+
+ProviderValues providerFromModel() {
+    ProviderValues values{};
+    for (int i = 0; i < providerSpinCount; ++i) {
+        values[i] = providerWord(i)->load();
+    }
+    return values;
+}
+
+void providerToModel(const ProviderValues& values) {
+    for (int i = 0; i < providerSpinCount; ++i) {
+        *providerWord(i) = values[i];
+    }
+}
+
+PageGroups shownBy(int type) {
+    PageGroups groups;
+    if (type < ctLongDist || type > ctHolidays) {
+        return groups;
+    }
+    groups.timing = type <= ctLocal;
+    // The local band table goes with the provider values, so the Local tab shows them too.
+    groups.provider = type == ctLocal || type == ctProvider;
+    groups.callSettings = true;
+    groups.holidays = type == ctHolidays;
+    return groups;
+}
+
+PageGroups storedBy(int type) {
+    PageGroups groups;
+    if (type < ctLongDist || type > ctHolidays) {
+        return groups;
+    }
+    groups.timing = type <= ctLocal;
+    groups.provider = type == ctProvider;
+    groups.callSettings = true;
+    groups.holidays = type == ctHolidays;
+    groups.callType = type <= ctProvider;
+    groups.localBands = type == ctProvider;
+    return groups;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// What each page of the settings shows and stores, without windows: the values of the timing and
+// provider controls in the order of their spin buttons, with the range and digit limit of each,
+// and which groups of the tariff model a page of each CallType shows and stores.
+
+#include "model.h"
+
+#include <array>
+
+// A spin button's numbers run from 0 to `max`; at most `limit` characters can be typed.
+struct SpinLimits {
+    int id;
+    unsigned max;
+    unsigned limit;
+};
+
+constexpr int timingSpinCount = 32;
+constexpr int providerSpinCount = 12;
+using TimingValues = std::array<unsigned, timingSpinCount>;
+using ProviderValues = std::array<unsigned, providerSpinCount>;
+
+// The timing page's spin buttons: the start and end hours of each band row in turn (0 to 15),
+// then the whole seconds and tenths of each row's unit length (16 to 31).
+const std::array<SpinLimits, timingSpinCount>& timingSpins();
+// The provider page's spin buttons, in the order of ProviderValues.
+const std::array<SpinLimits, providerSpinCount>& providerSpins();
+
+TimingValues timingFromModel();
+// The continuations after midnight take the unit length of the row they continue.
+void timingToModel(const TimingValues& values);
+
+ProviderValues providerFromModel();
+void providerToModel(const ProviderValues& values);
+
+// The groups of the tariff model that a page deals with.
+struct PageGroups {
+    bool timing = false;
+    bool provider = false;
+    bool callSettings = false;
+    bool holidays = false;
+    bool callType = false;   // the page's CallType becomes the selected one
+    bool localBands = false; // the band table of LOCAL is read from the profile first
+    bool operator==(const PageGroups&) const = default;
+};
+
+// For a CallType 0 to 6; any other value has no groups.
+PageGroups shownBy(int type);
+PageGroups storedBy(int type);

@@ -1,0 +1,113 @@
+#pragma once
+// ASettingsWindow, the settings notebook: a modeless frame over the main window in which the
+// tariff model is shown and edited one page at a time.
+//
+// The flow:
+//   turn     every page that comes to the top - by a tab, a key, a radio button of the Calltypes
+//            page or the program - posts idPageSelect to this window; setPage then rereads the
+//            page's profile section into the tariff model and shows it (ValsToPage).
+//   buttons  Undo shows the model again, Defaults puts the built-in defaults of the page into it,
+//            Apply stores the page on top into the model and the profile (applyTiming) and closes
+//            the window, Cancel closes it, Help shows the settings panel.
+//   close    a window that applied posts idSettingsChanged to the main window as it goes; the
+//            main window then evaluates its log again.
+//
+// Each window answers its own page turns, also with several open; hwnset names the newest.
+
+#include "notebook.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class APhoneWindow;
+class ComboBox;
+class DialogWindow;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class SpinButton;
+class HolidayPage;
+
+// A numeric range of a spin button, both ends included.
+struct SpinRange {
+    int low;
+    int high;
+};
+
+class ASettingsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shown when it returns; it deletes itself when its window closes.
+    ASettingsWindow(APhoneWindow* phoneWin, QWidget* owner);
+    ~ASettingsWindow() override;
+
+    // The events of the button bar, the Holidays page and the window itself (idPageSelect with
+    // the page as `parameter`); true for those it knows.
+    bool command(int id, PageHandle parameter = 0);
+    // A click on a call-type radio button or on the Dollar check box; true for those.
+    bool selected(int controlId);
+
+    SpinButton* createSpinButton(int id, SpinRange range, int limit, DialogWindow* page);
+    PageHandle insertNotebkPage(DialogWindow* page, int tabTextId);
+
+    void setPage(PageHandle page);
+    void setSelect(int type);
+    void setDefaults();
+    void ValsToPage(int type);
+    bool applyTiming();
+    // The CallType of the page on top, -1 with none.
+    int checkTop() const;
+    void setDollar(int on);
+    void addCBxItem();
+    void deleteCBxItem();
+    void writePageMsg(PageHandle page, int stringId);
+
+    APhoneWindow* pPhoneWin;
+    Notebook* pNotebook = nullptr;
+    DialogWindow* pButtonFrame = nullptr;
+    QWidget* pSplitCanvas = nullptr;
+    QPointer<APhoneWindow> hwnMain;
+    unsigned uHoliItems = 0;
+    int bApplied = 0;
+    PageSettings psCallTypes;
+    PageSettings psHolidays;
+    PageHandle phLongDist = 0;
+    PageHandle phRegion2 = 0;
+    PageHandle phRegion1 = 0;
+    PageHandle phLocal = 0;
+    PageHandle phCallTypes = 0;
+    PageHandle phHolidays = 0;
+    PageHandle phProvider = 0;
+    ComboBox* pHoliCBx = nullptr;
+    SpinButton* pTimeSpin[32] = {};
+    SpinButton* pRateSpin = nullptr;
+    SpinButton* pDxSpin[12] = {};
+    QLineEdit* pCurrEF = nullptr;
+    QRadioButton* pCallRB[5] = {};
+    QCheckBox* pDollarCB = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createCallPage();
+    void createTimingPage();
+    void createDatexPage();
+    void createHolidayPage();
+    void createPushButtons();
+    void placeFrame();
+    void pageTurned(PageHandle page);
+    // Posted, as the window system posts a close request.
+    void closeLater();
+    // The spin button of the page on top, or the rate, whose text is no number of its range.
+    SpinButton* unreadableSpin(int type) const;
+    bool refuseApply(QWidget* field);
+
+    HolidayPage* holidayPage_ = nullptr;
+};
+
+// The settings window constructed last; null before the first.
+extern QPointer<ASettingsWindow> hwnset;

@@ -1,0 +1,377 @@
+// Printing the main list and the details list: escape by escape with a recording spooler, and
+// byte by byte through a CUPS scheduler of the test's own.
+
+#include "box_answerer.h"
+#include "cp850.h"
+#include "list_box.h"
+#include "log_lines.h"
+#include "menu_bar.h"
+#include "private_scheduler.h"
+#include "recording_spooler.h"
+#include "wait_until.h"
+#include "window_fixture.h"
+
+#include "trelxdlge.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include <fstream>
+
+namespace {
+
+const std::string title = "TRELX 2.0b Printout of GCP-Telephone Charges";
+
+// Watches for message boxes while it lives, closes each at once and counts them: for the paths
+// that must show none, without a box blocking the test for good.
+class BoxWatch {
+public:
+    BoxWatch() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++shown;
+                box->reject();
+            }
+        });
+        timer_.start();
+    }
+    int shown = 0;
+
+private:
+    QTimer timer_;
+};
+
+std::vector<std::string> fileLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The bytes of a main-list printout of these day lines and this status text.
+std::string mainPrintout(const std::vector<std::string>& days, const std::string& status) {
+    std::string bytes = "\r\n" + title + "\r\n\r" + "\r\n\r";
+    for (const std::string& day : days) {
+        bytes += day + "\n\r";
+    }
+    return bytes + "\r\nTotals \r\n\r" + status + "\n\r";
+}
+
+std::string detailsPrintout(const std::string& detTitle, const std::vector<std::string>& lines) {
+    std::string bytes = "\r\n" + title + "\r\n\r" + "\n" + detTitle + "\n\r";
+    for (const std::string& line : lines) {
+        bytes += line + "\n\r";
+    }
+    return bytes;
+}
+
+// Details lines as the details window holds them, with a byte of code page 850 beyond ASCII.
+const std::vector<std::string> detailLines = {
+    "03/04/1996 CompuServe   (  95 sec)", "10:00:05   Logon            3 *",
+    "10:00:40   Mail check \x81\x84    12", "  2 Calls  202 Min.  0 Sec.   58 Units   6.96 DM"};
+
+class PrintingTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        writeProfile();
+    }
+
+    // A details list of the test's own in place of the details window's.
+    void showDetails(const std::vector<std::string>& lines) {
+        detailBox_ = std::make_unique<ListBox>();
+        for (const std::string& line : lines) {
+            detailBox_->append(line);
+        }
+        window->pDetailBox = detailBox_.get();
+        window->isDetTitle = "Details 03/04/1996";
+    }
+
+    void TearDown() override {
+        if (window) {
+            window->pDetailBox = nullptr;
+        }
+        detailBox_.reset();
+        WindowTest::TearDown();
+    }
+
+    std::unique_ptr<ListBox> detailBox_;
+};
+
+// Escape by escape, as the spooler receives them.
+
+class PrintingEscapes : public PrintingTest {
+protected:
+    RecordingSpooler spooler;
+};
+
+struct MainListCase {
+    const char* name;
+    std::vector<std::string> days;
+    std::string status;
+};
+
+class MainListEscapes : public PrintingEscapes, public testing::WithParamInterface<MainListCase> {};
+
+TEST_P(MainListEscapes, TitleEmptyLineDaysTotalsStatusOneFrame) {
+    start();
+    for (const std::string& day : GetParam().days) {
+        window->pListBox->append(day);
+    }
+    window->pStatusText->setText(fromCp850(GetParam().status));
+    BoxAnswerer answerer("OK");
+    EXPECT_TRUE(window->command(idPrint));
+
+    std::vector<std::string> expected = {"start Trelvixes", "raw \r\n" + title + "\r\n\r",
+                                         "raw \r\n\r"};
+    for (const std::string& day : GetParam().days) {
+        expected.push_back("raw " + day + "\n\r");
+    }
+    expected.insert(expected.end(), {"raw \r\nTotals \r\n\r", "raw " + GetParam().status + "\n\r",
+                                     "frame", "end", "close"});
+    EXPECT_EQ(spooler.escapes, expected);
+    EXPECT_EQ(window->hdcPrinter, nullptr) << "no printout is left open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintAll, MainListEscapes,
+    testing::Values(MainListCase{"two_days_and_totals",
+                                 {"03/01/1996:    3 Calls   15 Min. 30 Sec.   68 Units   8.16 DM$",
+                                  "03/02/1996:    2 Calls    5 Min. 10 Sec.   15 Units   1.80 DM$"},
+                                 "LOG03-96  :    5 Calls   20 Min. 40 Sec.   83 Units   9.96 DM$"},
+                    // What "~New..." and Cancel leave: an empty list and five blanks.
+                    MainListCase{"cleared_list", {}, "     "},
+                    MainListCase{"code_page_850_as_it_stands",
+                                 {"M\x81nchen \x9c\xe1"},
+                                 "Stra\xe1"
+                                 "e \x84"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PrintingEscapes, DetailsTitleDetailsTitleLinesOneFrame) {
+    start();
+    showDetails(detailLines);
+    BoxAnswerer answerer("OK");
+    EXPECT_TRUE(window->command(idPrintDetails));
+
+    std::vector<std::string> expected = {"start Trelvixes", "raw \r\n" + title + "\r\n\r",
+                                         "raw \nDetails 03/04/1996\n\r"};
+    for (const std::string& line : detailLines) {
+        expected.push_back("raw " + line + "\n\r");
+    }
+    expected.insert(expected.end(), {"frame", "end", "close"});
+    EXPECT_EQ(spooler.escapes, expected);
+}
+
+TEST_F(PrintingEscapes, TheBoxIsTitledWithThePrintersWholeName) {
+    // Longer than the 32 characters an OS/2 profile entry held: nothing is cut here.
+    spooler.defaultName = "Laser_in_the_second_floor_office_by_the_window";
+    start();
+    std::vector<Beep> beepsWhenShown;
+    BoxAnswerer answerer("OK", [&](QMessageBox&) { beepsWhenShown = beeper.beeps(); });
+    window->PrintAll();
+    EXPECT_EQ(spooler.opened, std::vector<std::string>{spooler.defaultName});
+    EXPECT_EQ(answerer.seen().title, QString::fromStdString(spooler.defaultName));
+    EXPECT_EQ(answerer.seen().text, "Ouput spooled to the Printer above");
+    EXPECT_EQ(answerer.seen().icon, QMessageBox::NoIcon);
+    EXPECT_EQ(answerer.seen().buttons, QStringList{"OK"});
+    EXPECT_EQ(answerer.seen().parent, window.get());
+    EXPECT_EQ(beepsWhenShown, (std::vector<Beep>{{750, 500}}));
+}
+
+struct SilentCase {
+    const char* name;
+    const char* defaultName;
+    bool opens;
+    SpoolResult::Outcome outcome;
+};
+
+class SilentEscapes : public PrintingEscapes, public testing::WithParamInterface<SilentCase> {};
+
+TEST_P(SilentEscapes, ShowNothingAndReturnTrue) {
+    spooler.defaultName = GetParam().defaultName;
+    spooler.opens = GetParam().opens;
+    spooler.result = {GetParam().outcome, {}};
+    start();
+    showDetails(detailLines);
+    BoxWatch watch;
+    EXPECT_TRUE(window->PrintAll());
+    EXPECT_TRUE(window->PrintDet());
+    EXPECT_EQ(watch.shown, 0);
+    EXPECT_TRUE(beeper.beeps().empty());
+    EXPECT_EQ(window->hdcPrinter, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoPrinter, SilentEscapes,
+    testing::Values(SilentCase{"no_default", "", true, SpoolResult::Outcome::handedOver},
+                    SilentCase{"no_context", "capture", false, SpoolResult::Outcome::handedOver},
+                    SilentCase{"no_job", "capture", true, SpoolResult::Outcome::notCreated}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PrintingEscapes, PrintDetailsWithoutADetailsWindowPrintsNothing) {
+    start();
+    EXPECT_TRUE(window->command(idPrintDetails));
+    EXPECT_TRUE(spooler.escapes.empty());
+}
+
+// Through a scheduler of the test's own, into the captured queue.
+
+class PrintingThroughCups : public PrintingTest {
+protected:
+    void SetUp() override {
+        PrintingTest::SetUp();
+        scheduler = std::make_unique<PrivateScheduler>();
+        REQUIRE_SCHEDULER(*scheduler);
+    }
+
+    void TearDown() override {
+        PrintingTest::TearDown();
+        scheduler.reset();
+    }
+
+    void startLoaded(const std::string& log) {
+        start({"/ENGLISH", log});
+        ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    }
+
+    std::unique_ptr<PrivateScheduler> scheduler;
+};
+
+const std::string goldenLog = TRELVIX_SOURCE_DIR "/tests/golden/LOG03-96.CIS";
+
+TEST_F(PrintingThroughCups, TheEvaluatedMonthArrivesByteForByte) {
+    startLoaded(goldenLog);
+    // The day lines and totals line of this log, as they are known to be.
+    std::vector<std::string> days = fileLines(TRELVIX_SOURCE_DIR "/tests/golden/LOG03-96.0.out");
+    ASSERT_FALSE(days.empty());
+    const std::string totals = days.back();
+    days.pop_back();
+
+    std::vector<Beep> beepsWhenShown;
+    BoxAnswerer answerer("OK", [&](QMessageBox&) { beepsWhenShown = beeper.beeps(); });
+    EXPECT_TRUE(window->command(idPrint));
+    EXPECT_EQ(answerer.seen().title, "capture");
+    EXPECT_EQ(answerer.seen().text, "Ouput spooled to the Printer above");
+    EXPECT_EQ(beepsWhenShown, (std::vector<Beep>{{750, 500}}));
+
+    ASSERT_TRUE(scheduler->waitForJobs(1));
+    EXPECT_EQ(scheduler->printout(), mainPrintout(days, totals));
+    EXPECT_EQ(scheduler->titles(), std::vector<std::string>{"Trelvixes"});
+}
+
+TEST_F(PrintingThroughCups, TheDetailsArriveByteForByte) {
+    start();
+    showDetails(detailLines);
+    BoxAnswerer answerer("OK");
+    EXPECT_TRUE(window->command(idPrintDetails));
+    EXPECT_EQ(answerer.seen().text, "Ouput spooled to the Printer above");
+    ASSERT_TRUE(scheduler->waitForJobs(1));
+    EXPECT_EQ(scheduler->printout(), detailsPrintout("Details 03/04/1996", detailLines));
+    EXPECT_EQ(scheduler->titles(), std::vector<std::string>{"Trelvixes"});
+}
+
+TEST_F(PrintingThroughCups, TheDetailsWindowsListArrivesByteForByte) {
+    startLoaded(goldenLog);
+    window->pListBox->select(0);
+    ASSERT_TRUE(window->enter(idMainList));
+    // "Print Details" is enabled once the listing is complete.
+    ASSERT_TRUE(waitUntil([&] { return window->pMenuBar->isItemEnabled(idPrintDetails); }));
+    BoxAnswerer answerer("OK");
+    EXPECT_TRUE(window->command(idPrintDetails));
+    EXPECT_EQ(answerer.seen().text, "Ouput spooled to the Printer above");
+    ASSERT_TRUE(scheduler->waitForJobs(1));
+    const std::vector<std::string> lines =
+        fileLines(TRELVIX_SOURCE_DIR "/tests/golden/LOG03-96.details-0.out");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(scheduler->printout(), detailsPrintout("Details 03/01/1996", lines));
+}
+
+struct UnreachableCase {
+    const char* name;
+    const char* command; // run against the scheduler first; empty: none
+    const char* printer; // PRINTER, empty: unset
+    bool stopScheduler;
+};
+
+class UnreachablePrinter : public PrintingThroughCups,
+                           public testing::WithParamInterface<UnreachableCase> {};
+
+TEST_P(UnreachablePrinter, PrintsAndShowsNothing) {
+    const UnreachableCase& c = GetParam();
+    if (*c.command != '\0') {
+        ASSERT_EQ(scheduler->run(c.command), 0);
+    }
+    if (*c.printer != '\0') {
+        scheduler->setEnvironment("PRINTER", c.printer);
+    }
+    if (c.stopScheduler) {
+        scheduler->stop();
+    }
+    startLoaded(goldenLog);
+    showDetails(detailLines);
+    BoxWatch watch;
+    EXPECT_TRUE(window->command(idPrint));
+    EXPECT_TRUE(window->command(idPrintDetails));
+    EXPECT_EQ(watch.shown, 0);
+    EXPECT_TRUE(beeper.beeps().empty());
+    EXPECT_EQ(scheduler->printout(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Silent, UnreachablePrinter,
+    testing::Values(UnreachableCase{"no_default_printer", "lpadmin -x capture", "", false},
+                    UnreachableCase{"default_does_not_exist", "", "nonesuch", false},
+                    UnreachableCase{"no_scheduler", "", "", true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PrintingThroughCups, AQueueThatRejectsJobsIsNotReportedAsSpooled) {
+    ASSERT_EQ(scheduler->run("cupsreject capture"), 0);
+    startLoaded(goldenLog);
+    std::vector<Beep> beepsWhenShown;
+    BoxAnswerer answerer("OK", [&](QMessageBox&) { beepsWhenShown = beeper.beeps(); });
+    EXPECT_TRUE(window->command(idPrint));
+    EXPECT_EQ(answerer.seen().title, "capture");
+    EXPECT_TRUE(answerer.seen().text.contains("not accepting jobs"))
+        << answerer.seen().text.toStdString();
+    EXPECT_EQ(answerer.seen().icon, QMessageBox::Critical);
+    EXPECT_EQ(answerer.seen().buttons, QStringList{"OK"});
+    EXPECT_EQ(beepsWhenShown, (std::vector<Beep>{{750, 500}}));
+    EXPECT_EQ(scheduler->output("lpstat -o"), "") << "no job is left behind";
+}
+
+TEST_F(PrintingThroughCups, WhileAReadFillsTheListTheLinesItHoldsThenArriveWhole) {
+    // Forty days, then a record whose hours lie in no band: the read thread waits for its box,
+    // and the list holds the forty days while the box is up. Printing then, from inside the box,
+    // is printing in the middle of the read; more days follow once it is answered.
+    const std::string log =
+        logline::manyDays(40, 2) +
+        logline::record("02/13/1990", "25:10:00", "25:12:00", "   2", "00") + "\n" +
+        logline::record("02/14/1990", "11:00:00", "11:01:30", "   1", "30") + "\n" +
+        logline::record("02/15/1990", "11:00:00", "11:01:30", "   1", "30") + "\n";
+    std::vector<std::string> listed;
+    std::string status;
+    QString spooledText;
+    int loadedWhenPrinted = -1;
+    BoxAnswerer recordBox("Retry", [&](QMessageBox&) {
+        listed = window->pListBox->lines();
+        status = toCp850(window->pStatusText->text());
+        loadedWhenPrinted = window->bLoaded;
+        BoxAnswerer spooledBox("OK");
+        window->command(idPrint);
+        spooledText = spooledBox.seen().text;
+    });
+    start({"/ENGLISH", writeFile("LOG01-90.CIS", log)});
+    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    ASSERT_TRUE(recordBox.seen().shown);
+    EXPECT_EQ(loadedWhenPrinted, 0) << "printed while the read was running";
+    EXPECT_EQ(listed.size(), 40u);
+    EXPECT_GT(window->pListBox->count(), 40) << "the read went on after the printout";
+    EXPECT_EQ(spooledText, "Ouput spooled to the Printer above");
+    ASSERT_TRUE(scheduler->waitForJobs(1));
+    EXPECT_EQ(scheduler->printout(), mainPrintout(listed, status));
+}
+
+} // namespace

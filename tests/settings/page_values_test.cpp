@@ -1,0 +1,168 @@
+#include "holiday_rules.h"
+#include "page_values.h"
+#include "trelxdlge.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every word of the band table a value of its own: band b, word w (start, end, seconds, tenths)
+// holds 100 b + w.
+void numberTheBands() {
+    for (int b = 0; b < band::count; ++b) {
+        uTiVals[b].uStart = 100 * b;
+        uTiVals[b].uEnd = 100 * b + 1;
+        uTiVals[b].uDurF = 100 * b + 2;
+        uTiVals[b].uDurH = 100 * b + 3;
+    }
+}
+
+struct ShownCase {
+    const char* name;
+    int spin;     // index among the timing spin buttons
+    int id;       // its control
+    unsigned max; // its range's top
+    unsigned shown;
+};
+
+class TimingSpin : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(TimingSpin, ShowsItsWordOfTheBandTable) {
+    numberTheBands();
+    const ShownCase& c = GetParam();
+    EXPECT_EQ(timingSpins()[c.spin].id, c.id);
+    EXPECT_EQ(timingSpins()[c.spin].max, c.max);
+    EXPECT_EQ(timingFromModel()[c.spin], c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TimingSpin,
+    testing::Values(ShownCase{"primary_am_start", 0, idStartP1, 24, 100 * band::P1},
+                    ShownCase{"primary_pm_end", 3, idEndP2, 24, 100 * band::P2 + 1},
+                    ShownCase{"secondary_am_start", 6, idStartS11, 24, 100 * band::S11},
+                    ShownCase{"secondary_night_start_of_S2", 8, idStartS2, 24, 100 * band::S2},
+                    ShownCase{"secondary_night_end_of_S22", 9, idEndS22, 24, 100 * band::S22 + 1},
+                    ShownCase{"night_end", 11, idEndNi, 24, 100 * band::Ni + 1},
+                    ShownCase{"weekend_night_end_of_W22", 15, idEndW22, 24, 100 * band::W22 + 1},
+                    ShownCase{"primary_am_seconds", 16, idDurFP1, 1440, 100 * band::P1 + 2},
+                    ShownCase{"secondary_night_tenths_of_S2", 25, idDurHS2, 9, 100 * band::S2 + 3},
+                    ShownCase{"night_tenths", 27, idDurHNi, 9, 100 * band::Ni + 3},
+                    ShownCase{"weekend_day_tenths", 29, idDurHW1, 9, 100 * band::W1 + 3},
+                    ShownCase{"weekend_night_seconds_of_W2", 30, idDurFW2, 1440,
+                              100 * band::W2 + 2}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TimingValues, StoringGivesTheContinuationsTheUnitOfTheirRow) {
+    numberTheBands();
+    TimingValues values = timingFromModel();
+    values[24] = 30; // Secondary Night, seconds
+    values[25] = 5;  // and tenths
+    values[31] = 7;  // Weekend Night, tenths
+    values[9] = 6;   // the end of S22
+    timingToModel(values);
+    EXPECT_EQ(uTiVals[band::S2].uDurF, 30u);
+    EXPECT_EQ(uTiVals[band::S22].uDurF, 30u);
+    EXPECT_EQ(uTiVals[band::S22].uDurH, 5u);
+    EXPECT_EQ(uTiVals[band::W22].uDurH, 7u);
+    EXPECT_EQ(uTiVals[band::W22].uDurF, uTiVals[band::W2].uDurF.load());
+    EXPECT_EQ(uTiVals[band::S22].uEnd, 6u);
+    // Words no control shows keep what they held.
+    EXPECT_EQ(uTiVals[band::S2].uEnd, 100u * band::S2 + 1);
+    EXPECT_EQ(uTiVals[band::S22].uStart, 100u * band::S22);
+    EXPECT_EQ(uTiVals[band::DP].uStart, 100u * band::DP);
+}
+
+TEST(ProviderValues, FollowTheSpinButtonOrderAndComeBackUnchanged) {
+    numberTheBands();
+    uDGebP = 6;
+    uCGeb$S = 10;
+    uCCurC = 55;
+    const ProviderValues shown = providerFromModel();
+    EXPECT_EQ(shown[0], 6u);
+    EXPECT_EQ(shown[2], 100u * band::DP);     // idDStartP
+    EXPECT_EQ(shown[5], 100u * band::CP + 1); // idCEndP
+    EXPECT_EQ(shown[7], 10u);
+    EXPECT_EQ(shown[11], 55u);
+    EXPECT_EQ(providerSpins()[10].id, idCCur$);
+    EXPECT_EQ(providerSpins()[10].max, 9u);
+    EXPECT_EQ(providerSpins()[6].max, 50u);
+
+    ProviderValues changed = shown;
+    changed[3] = 17;
+    providerToModel(changed);
+    EXPECT_EQ(uTiVals[band::DP].uEnd, 17u);
+    EXPECT_EQ(providerFromModel(), changed);
+    EXPECT_EQ(uTiVals[band::DP].uDurF, 100u * band::DP + 2); // no control shows it
+}
+
+struct GroupCase {
+    const char* name;
+    int type;
+    PageGroups shown;
+    PageGroups stored;
+};
+
+class Groups : public testing::TestWithParam<GroupCase> {};
+
+TEST_P(Groups, OfEachPage) {
+    EXPECT_EQ(shownBy(GetParam().type), GetParam().shown);
+    EXPECT_EQ(storedBy(GetParam().type), GetParam().stored);
+}
+
+// timing, provider, call settings, holidays, call type, local bands
+INSTANTIATE_TEST_SUITE_P(CallTypes, Groups,
+                         testing::Values(GroupCase{"long_distance",
+                                                   ctLongDist,
+                                                   {true, false, true, false, false, false},
+                                                   {true, false, true, false, true, false}},
+                                         GroupCase{"region_2",
+                                                   ctRegion2,
+                                                   {true, false, true, false, false, false},
+                                                   {true, false, true, false, true, false}},
+                                         GroupCase{"local_shows_the_provider_values",
+                                                   ctLocal,
+                                                   {true, true, true, false, false, false},
+                                                   {true, false, true, false, true, false}},
+                                         GroupCase{"provider_stores_the_local_bands_of_the_profile",
+                                                   ctProvider,
+                                                   {false, true, true, false, false, false},
+                                                   {false, true, true, false, true, true}},
+                                         GroupCase{"call_settings",
+                                                   ctCallSettings,
+                                                   {false, false, true, false, false, false},
+                                                   {false, false, true, false, false, false}},
+                                         GroupCase{"holidays",
+                                                   ctHolidays,
+                                                   {false, false, true, true, false, false},
+                                                   {false, false, true, true, false, false}},
+                                         GroupCase{"no_page", -1, {}, {}}),
+                         [](const auto& info) { return info.param.name; });
+
+struct AddCase {
+    const char* name;
+    unsigned items;
+    const char* entry;
+    HolidayAdd result;
+};
+
+class HolidayEntries : public testing::TestWithParam<AddCase> {};
+
+TEST_P(HolidayEntries, AreCheckedForTheCountThenTheSlashes) {
+    EXPECT_EQ(checkHolidayAdd(GetParam().items, GetParam().entry), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, HolidayEntries,
+    testing::Values(AddCase{"full_form", 3, "10/03/ Tag der Einheit", HolidayAdd::added},
+                    AddCase{"ends_after_the_second_slash", 3, "10/03/", HolidayAdd::added},
+                    AddCase{"letters_for_digits", 3, "ab/cd/ x", HolidayAdd::added},
+                    AddCase{"one_digit_month", 3, "1/03/ x", HolidayAdd::wrongFormat},
+                    AddCase{"one_digit_day", 3, "10/3/ x", HolidayAdd::wrongFormat},
+                    AddCase{"five_characters", 3, "10/03", HolidayAdd::wrongFormat},
+                    AddCase{"empty", 0, "", HolidayAdd::wrongFormat},
+                    AddCase{"eleven_make_twelve", 11, "12/26/ x", HolidayAdd::added},
+                    AddCase{"twelve_are_full", 12, "12/26/ x", HolidayAdd::tooMany},
+                    AddCase{"full_before_wrong", 12, "x", HolidayAdd::tooMany}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,731 @@
+#include "box_answerer.h"
+#include "combo_box.h"
+#include "cp850.h"
+#include "dialog_window.h"
+#include "help_window.h"
+#include "list_box.h"
+#include "log_lines.h"
+#include "menu_bar.h"
+#include "profile_file.h"
+#include "read_file.h"
+#include "settings_window.h"
+#include "spin_button.h"
+#include "test_views.h"
+#include "trelxdlge.h"
+#include "wait_until.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBrowser>
+
+// Texts in failure messages as they read.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const std::string sampleLog = std::string(TRELVIX_SOURCE_DIR) + "/samples/LOG03-96.CIS";
+
+// The main window, counting the announcements of applied settings it is given.
+class CountingPhoneWindow : public APhoneWindow {
+public:
+    bool command(int id) override {
+        if (id == idSettingsChanged) {
+            ++settingsChanged;
+        }
+        return APhoneWindow::command(id);
+    }
+    int settingsChanged = 0;
+};
+
+long profileInteger(const std::string& section, const std::string& key) {
+    return Profile("TRELX.INI").integerWithKey(key, section);
+}
+std::string profileText(const std::string& section, const std::string& key) {
+    return Profile("TRELX.INI").elementWithKey(key, section);
+}
+void writeProfileInteger(const std::string& section, const std::string& key, long value) {
+    Profile("TRELX.INI").addOrReplaceElementWithKey(key, value, section);
+}
+
+class SettingsTest : public WindowTest {
+protected:
+    // A complete profile of the defaults with `callType` selected, and a main window on it.
+    void startMain(unsigned callType = ctLongDist, std::vector<std::string> arguments = {}) {
+        writeProfile(callType);
+        arguments.insert(arguments.begin(), "TRELVIX");
+        application::setArguments(arguments);
+        cArg = scanCommandLine(arguments).cArg;
+        auto counting = std::make_unique<CountingPhoneWindow>();
+        main = counting.get();
+        window = std::move(counting);
+    }
+
+    // A settings window as "~Settings..." opens it, once its first page turn is handled.
+    ASettingsWindow* openSettings() {
+        EXPECT_TRUE(window->command(idSettings));
+        ASettingsWindow* settings = hwnset;
+        EXPECT_NE(settings, nullptr);
+        settled();
+        return settings;
+    }
+
+    // Lets every posted page turn, close and announcement run.
+    static void settled() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+    static void turn(ASettingsWindow* settings, PageHandle page) {
+        settings->pNotebook->turnToPage(page);
+        settled();
+    }
+
+    // A button of the button bar, or Add and Delete of the Holidays page.
+    static QPushButton* button(ASettingsWindow* settings, int id) {
+        if (QPushButton* bar = settings->pButtonFrame->pushButton(id)) {
+            return bar;
+        }
+        auto* page =
+            qobject_cast<DialogWindow*>(settings->pNotebook->pageWindow(settings->phHolidays));
+        return page->pushButton(id);
+    }
+
+    static void press(ASettingsWindow* settings, int id) {
+        button(settings, id)->click();
+        settled();
+    }
+
+    // What a user types into a field that had the focus.
+    static void type(QWidget* field, const QString& text) {
+        field->setFocus();
+        if (auto* spin = qobject_cast<SpinButton*>(field)) {
+            spin->selectAll();
+        } else if (auto* entry = qobject_cast<QLineEdit*>(field)) {
+            entry->selectAll();
+        }
+        QTest::keyClicks(field, text);
+    }
+
+    static int spinValue(SpinButton* spin) { return spin->currentNumber().value_or(-1); }
+
+    CountingPhoneWindow* main = nullptr;
+};
+
+TEST_F(SettingsTest, FrameAndTabsAsTheWindowComesUp) {
+    startMain(ctRegion2);
+    ASettingsWindow* settings = openSettings();
+    EXPECT_EQ(settings->windowTitle(), "Trelvix  2.0b - Settings");
+    EXPECT_EQ(settings->size(), QSize(500, 430));
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->parentWidget(), main) << "owned by the main window";
+    EXPECT_FALSE(settings->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(settings->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    Notebook* notebook = settings->pNotebook;
+    QStringList texts;
+    std::string kinds;
+    std::string statusLines;
+    for (PageHandle page : notebook->pages()) {
+        const PageSettings s = notebook->pageSettings(page);
+        texts << s.tabText;
+        kinds += s.tab == PageSettings::Tab::Major ? 'M' : 'm';
+        statusLines += s.statusLine ? 's' : '-';
+    }
+    EXPECT_EQ(texts, QStringList({"Calltypes", "Long Dist.", "Region I", "Region II", "Local",
+                                  "Provider", "Holidays"}));
+    EXPECT_EQ(kinds, "MmmmmmM");
+    EXPECT_EQ(statusLines, "-ssssss");
+    EXPECT_EQ(notebook->pages(),
+              (std::vector<PageHandle>{settings->phCallTypes, settings->phLongDist,
+                                       settings->phRegion1, settings->phRegion2, settings->phLocal,
+                                       settings->phProvider, settings->phHolidays}));
+    QWidget* timing = notebook->pageWindow(settings->phLongDist);
+    for (PageHandle zone : {settings->phRegion1, settings->phRegion2, settings->phLocal}) {
+        EXPECT_EQ(notebook->pageWindow(zone), timing);
+    }
+    EXPECT_EQ(notebook->tabRect(settings->phCallTypes).size(), QSize(80, 30));
+    EXPECT_EQ(notebook->tabRect(settings->phLocal).size(), QSize(80, 25));
+
+    // On top: Calltypes with the radio button of the profile's call type; the focus in the
+    // notebook; the button bar a strip over the full width below it.
+    EXPECT_EQ(settings->checkTop(), ctCallSettings);
+    EXPECT_TRUE(settings->pCallRB[1]->isChecked()) << "Region II";
+    EXPECT_TRUE(notebook->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == notebook || !settings->isActiveWindow());
+    EXPECT_EQ(settings->pButtonFrame->width(), settings->width());
+    EXPECT_GE(settings->pButtonFrame->y(), notebook->geometry().bottom());
+    EXPECT_NEAR(notebook->height() / double(settings->height()), 0.9, 0.02);
+}
+
+TEST_F(SettingsTest, SpinButtonsTakeTheirRangesAndLimits) {
+    startMain();
+    ASettingsWindow* settings = openSettings();
+    struct Case {
+        SpinButton* spin;
+        int max;
+        int limit;
+    };
+    const Case cases[] = {{settings->pTimeSpin[0], 24, 2},    {settings->pTimeSpin[9], 24, 2},
+                          {settings->pTimeSpin[16], 1440, 4}, {settings->pTimeSpin[31], 9, 1},
+                          {settings->pRateSpin, 300, 3},      {settings->pDxSpin[0], 999, 3},
+                          {settings->pDxSpin[6], 50, 2},      {settings->pDxSpin[10], 9, 1},
+                          {settings->pDxSpin[11], 99, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.spin->minimum(), 0);
+        EXPECT_EQ(c.spin->maximum(), c.max);
+        EXPECT_EQ(c.spin->limit(), c.limit);
+    }
+    EXPECT_EQ(settings->pCurrEF->maxLength(), 3);
+}
+
+// The page-turn table: which radio button, which section is read into the model, what is shown.
+struct TurnCase {
+    const char* name;
+    unsigned callType; // of the profile
+    PageHandle ASettingsWindow::*page;
+    int radio;            // pCallRB index selected afterwards; -1: as before the turn
+    unsigned unitSeconds; // the P1 unit length the model and the page then hold
+};
+
+class PageTurn : public SettingsTest, public testing::WithParamInterface<TurnCase> {};
+
+TEST_P(PageTurn, ReadsThePagesSectionAndShowsIt) {
+    startMain(GetParam().callType);
+    // Each zone's P1 unit of its own; the provider's primary rate in LOCAL.
+    writeProfileInteger("FAR", "DurFP1", 41);
+    writeProfileInteger("REG200", "DurFP1", 42);
+    writeProfileInteger("REG50", "DurFP1", 43);
+    writeProfileInteger("LOCAL", "DurFP1", 44);
+    writeProfileInteger("LOCAL", "DGebP", 7);
+    Profile("TRELX.INI").addOrReplaceElementWithKey("Holi11", "01/06/ Dreikoenig", "HOLIDAY");
+    ASettingsWindow* settings = openSettings();
+    settings->pCallRB[4]->setChecked(true); // a radio button the turn must move or leave
+    turn(settings, settings->phHolidays);
+    turn(settings, (*settings).*GetParam().page);
+
+    EXPECT_EQ(uTiVals[band::P1].uDurF.load(), GetParam().unitSeconds);
+    if (GetParam().radio >= 0) {
+        EXPECT_TRUE(settings->pCallRB[GetParam().radio]->isChecked());
+    } else {
+        EXPECT_TRUE(settings->pCallRB[4]->isChecked()) << "left as it was";
+    }
+    const int top = settings->checkTop();
+    if (top <= ctLocal) {
+        EXPECT_EQ(spinValue(settings->pTimeSpin[16]), int(GetParam().unitSeconds));
+    }
+    if (top == ctProvider) {
+        EXPECT_EQ(spinValue(settings->pDxSpin[0]), 7);
+    }
+    if (top == ctHolidays) {
+        EXPECT_EQ(settings->pHoliCBx->itemText(0), "01/01/ Neujahr");
+        EXPECT_EQ(settings->pHoliCBx->itemText(1), "01/06/ Dreikoenig");
+        EXPECT_EQ(settings->uHoliItems, 11u);
+    }
+    EXPECT_EQ(spinValue(settings->pRateSpin), 12);
+    EXPECT_EQ(settings->pCurrEF->text(), "DM");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageTurn,
+    testing::Values(TurnCase{"long_distance", ctLocal, &ASettingsWindow::phLongDist, 0, 41},
+                    TurnCase{"region_1", ctLocal, &ASettingsWindow::phRegion1, 2, 42},
+                    TurnCase{"region_2", ctLocal, &ASettingsWindow::phRegion2, 1, 43},
+                    TurnCase{"local", ctLongDist, &ASettingsWindow::phLocal, 3, 44},
+                    TurnCase{"provider_reads_local", ctLongDist, &ASettingsWindow::phProvider, 4,
+                             44},
+                    TurnCase{"calltypes_read_the_selected_type", ctRegion1,
+                             &ASettingsWindow::phCallTypes, 2, 42},
+                    TurnCase{"holidays_leave_the_radio_buttons", ctRegion2,
+                             &ASettingsWindow::phHolidays, -1, 43}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SettingsTest, ARadioButtonTurnsToItsZoneAndStaysSelected) {
+    startMain();
+    writeProfileInteger("REG200", "DurFP1", 42);
+    ASettingsWindow* settings = openSettings();
+    QTest::mouseClick(settings->pCallRB[2], Qt::LeftButton);
+    settled();
+    EXPECT_EQ(settings->checkTop(), ctRegion1);
+    EXPECT_TRUE(settings->pCallRB[2]->isChecked());
+    EXPECT_EQ(spinValue(settings->pTimeSpin[16]), 42);
+}
+
+TEST_F(SettingsTest, EditsNotAppliedAreGoneAfterATurn) {
+    startMain();
+    writeProfileInteger("LOCAL", "DurFP1", 44);
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->phLocal);
+    type(settings->pTimeSpin[16], "99");
+    EXPECT_EQ(spinValue(settings->pTimeSpin[16]), 99);
+    turn(settings, settings->phProvider);
+    turn(settings, settings->phLocal);
+    EXPECT_EQ(spinValue(settings->pTimeSpin[16]), 44) << "the profile's value again";
+}
+
+TEST_F(SettingsTest, ApplyOnAZoneTabStoresItsBandsAndSelectsTheZone) {
+    startMain(ctLongDist);
+    ASettingsWindow* settings = openSettings();
+    QPointer<ASettingsWindow> alive(settings);
+    turn(settings, settings->phRegion1);
+    type(settings->pTimeSpin[16], "30"); // Primary a.m. seconds
+    type(settings->pTimeSpin[27], "5");  // Night tenths
+    type(settings->pTimeSpin[25], "3");  // Secondary Night tenths
+    type(settings->pTimeSpin[30], "44"); // Weekend Night seconds
+    type(settings->pTimeSpin[9], "7");   // the end of S22
+    press(settings, idApplyButton);
+
+    EXPECT_EQ(alive, nullptr) << "Apply closes the window";
+    EXPECT_EQ(uCall.load(), unsigned(ctRegion1));
+    EXPECT_EQ(profileInteger("FAR", "Call"), ctRegion1);
+    EXPECT_EQ(profileInteger("REG200", "DurFP1"), 30);
+    EXPECT_EQ(profileInteger("REG200", "DurHNi"), 5);
+    EXPECT_EQ(profileInteger("REG200", "DurHS2"), 3);
+    EXPECT_EQ(profileInteger("REG200", "DurFW2"), 44);
+    EXPECT_EQ(profileInteger("REG200", "EndS22"), 7);
+    EXPECT_EQ(uTiVals[band::S22].uDurH.load(), 3u) << "S22 continues the Secondary Night row";
+    EXPECT_EQ(uTiVals[band::W22].uDurF.load(), 44u);
+    EXPECT_NE(profileInteger("FAR", "DurFP1"), 30) << "another zone untouched";
+    EXPECT_EQ(main->settingsChanged, 1);
+    EXPECT_EQ(main->pCallType->text(), "Region I");
+}
+
+TEST_F(SettingsTest, ApplyOnTheProviderPageStoresTheProfilesLocalBands) {
+    startMain(ctLongDist);
+    writeProfileInteger("LOCAL", "DurFP1", 44);
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->phLocal);
+    type(settings->pTimeSpin[16], "99"); // shown on the Local tab, not applied
+    turn(settings, settings->phProvider);
+    type(settings->pDxSpin[0], "8");
+    type(settings->pDxSpin[11], "55");
+    settings->pDollarCB->click();
+    const bool dollar = settings->pDollarCB->isChecked();
+    press(settings, idApplyButton);
+
+    EXPECT_EQ(profileInteger("FAR", "Call"), ctProvider);
+    EXPECT_EQ(profileInteger("LOCAL", "DGebP"), 8);
+    EXPECT_EQ(profileInteger("LOCAL", "CCurC"), 55);
+    EXPECT_EQ(profileInteger("LOCAL", "Dollar"), dollar ? 1 : 0);
+    EXPECT_EQ(profileInteger("LOCAL", "DurFP1"), 44);
+    EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 44u);
+    EXPECT_EQ(main->pCallType->text(), "Provider");
+}
+
+TEST_F(SettingsTest, ApplyOnTheCalltypesPageKeepsTheCallType) {
+    startMain(ctRegion2);
+    ASettingsWindow* settings = openSettings();
+    type(settings->pRateSpin, "23");
+    type(settings->pCurrEF, "EUR");
+    settings->pCallRB[0]->setChecked(true); // only turns pages: no call type of its own
+    press(settings, idApplyButton);
+    EXPECT_EQ(profileInteger("FAR", "Call"), ctRegion2);
+    EXPECT_EQ(profileInteger("FAR", "Rate"), 23);
+    EXPECT_EQ(profileText("FAR", "Currency"), "EUR");
+    EXPECT_EQ(isCurr.get(), "EUR");
+    EXPECT_EQ(main->pCallType->text(), "Region II");
+}
+
+TEST_F(SettingsTest, DefaultsThenApplyOnTheCalltypesPageWriteLongDistance) {
+    startMain(ctLocal);
+    ASettingsWindow* settings = openSettings();
+    type(settings->pRateSpin, "23");
+    press(settings, idDefaultsButton);
+    EXPECT_EQ(spinValue(settings->pRateSpin), 12);
+    EXPECT_EQ(settings->pCurrEF->text(), "DM");
+    EXPECT_TRUE(settings->pCallRB[3]->isChecked()) << "the radio buttons stay";
+    press(settings, idApplyButton);
+    EXPECT_EQ(profileInteger("FAR", "Call"), ctLongDist);
+    EXPECT_EQ(main->pCallType->text(), "Long Dist.");
+}
+
+TEST_F(SettingsTest, ApplyOnTheHolidaysPageStoresTheListInOrder) {
+    startMain(ctRegion1);
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->phHolidays);
+    ComboBox* list = settings->pHoliCBx;
+    while (list->count() > 2) {
+        list->list()->setCurrentRow(0);
+        press(settings, idDeleteButton);
+    }
+    type(list->entry(), "02/14/ Valentin");
+    press(settings, idAddButton);
+    const std::vector<std::string> shown = {toCp850(list->itemText(0)), toCp850(list->itemText(1)),
+                                            toCp850(list->itemText(2))};
+    const std::string formerFourth = isHoliday[3].get();
+    press(settings, idApplyButton);
+
+    EXPECT_EQ(uHoliCnt.load(), 2u);
+    EXPECT_EQ(profileInteger("HOLIDAY", "HoliCnt"), 2);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(isHoliday[i].get(), shown[i]);
+        EXPECT_EQ(profileText("HOLIDAY", "Holi" + std::to_string(i + 1)), shown[i]);
+    }
+    EXPECT_EQ(isHoliday[3].get(), formerFourth) << "entries after the list keep their texts";
+    EXPECT_EQ(profileInteger("FAR", "Call"), ctRegion1);
+}
+
+// Choices where the window could store nothing sound: the Apply is refused, the window stays.
+TEST_F(SettingsTest, ApplyRefusesAnHourOutsideItsRangeAndAnEmptyHolidayList) {
+    startMain();
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->phLocal);
+    type(settings->pTimeSpin[0], "30");
+    press(settings, idApplyButton);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->bApplied, 0);
+    EXPECT_EQ(profileInteger("LOCAL", "StartP1"), 9);
+    EXPECT_EQ(uTiVals[band::P1].uStart.load(), 9u);
+    EXPECT_EQ(beeper.beeps().back(), (Beep{100, 110}));
+    EXPECT_EQ(QApplication::focusWidget() == settings->pTimeSpin[0] || !settings->isActiveWindow(),
+              true);
+
+    turn(settings, settings->phHolidays);
+    while (settings->pHoliCBx->count() > 0) {
+        settings->pHoliCBx->list()->setCurrentRow(0);
+        press(settings, idDeleteButton);
+    }
+    EXPECT_EQ(settings->uHoliItems, 0u);
+    press(settings, idApplyButton);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(profileInteger("HOLIDAY", "HoliCnt"), 10);
+    press(settings, idCancelButton);
+    EXPECT_EQ(main->settingsChanged, 0);
+}
+
+TEST_F(SettingsTest, UndoAfterDefaultsShowsTheDefaults) {
+    startMain();
+    writeProfileInteger("REG50", "DurFP1", 43);
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->phRegion2);
+    EXPECT_EQ(spinValue(settings->pTimeSpin[16]), 43);
+    press(settings, idDefaultsButton);
+    const int defaultUnit = spinValue(settings->pTimeSpin[16]);
+    EXPECT_NE(defaultUnit, 43);
+    type(settings->pTimeSpin[16], "5");
+    press(settings, idUndoButton);
+    EXPECT_EQ(spinValue(settings->pTimeSpin[16]), defaultUnit);
+}
+
+TEST_F(SettingsTest, TheDollarCheckBoxColoursTheExchangeRate) {
+    startMain();
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->phProvider);
+    SpinButton* rate[2] = {settings->pDxSpin[10], settings->pDxSpin[11]};
+    const QColor gray = rate[0]->palette().color(QPalette::Disabled, QPalette::Text);
+    ASSERT_NE(gray, QColor(Qt::black));
+    const bool checked = settings->pDollarCB->isChecked();
+    const int values[2] = {spinValue(rate[0]), spinValue(rate[1])};
+    for (int click = 0; click < 2; ++click) {
+        settings->pDollarCB->click();
+        const QColor expected = settings->pDollarCB->isChecked() ? QColor(Qt::black) : gray;
+        for (SpinButton* spin : rate) {
+            EXPECT_EQ(spin->palette().color(QPalette::Active, QPalette::Text), expected);
+            EXPECT_TRUE(spin->isEnabled());
+        }
+    }
+    EXPECT_EQ(settings->pDollarCB->isChecked(), checked);
+    EXPECT_EQ(spinValue(rate[0]), values[0]);
+    EXPECT_EQ(spinValue(rate[1]), values[1]);
+
+    // A model without dollars clears the box whatever the user set.
+    bDollar = 0;
+    settings->pDollarCB->setChecked(true);
+    settings->ValsToPage(ctProvider);
+    EXPECT_FALSE(settings->pDollarCB->isChecked());
+    EXPECT_EQ(rate[1]->palette().color(QPalette::Active, QPalette::Text), gray);
+}
+
+class HolidayPageTest : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        startMain();
+        settings = openSettings();
+        turn(settings, settings->phHolidays);
+        list = settings->pHoliCBx;
+    }
+    void add(const QString& text) {
+        list->entry()->setText(text);
+        press(settings, idAddButton);
+    }
+    QString status() const { return settings->pNotebook->statusText(settings->phHolidays); }
+    QStringList items() const {
+        QStringList all;
+        for (int i = 0; i < list->count(); ++i) {
+            all << list->itemText(i);
+        }
+        return all;
+    }
+
+    ASettingsWindow* settings = nullptr;
+    ComboBox* list = nullptr;
+};
+
+TEST_F(HolidayPageTest, AddsInAscendingOrderUpToTwelve) {
+    ASSERT_EQ(settings->uHoliItems, 11u);
+    add("02/14/ Valentin");
+    EXPECT_EQ(settings->uHoliItems, 12u);
+    const int at = items().indexOf("02/14/ Valentin");
+    ASSERT_GT(at, 0);
+    EXPECT_LT(items()[at - 1], items()[at]);
+    EXPECT_LT(items()[at], items()[at + 1]);
+    EXPECT_EQ(list->entry()->selectedText(), "02/14/ Valentin") << "stays, selected";
+    EXPECT_EQ(status(), "     ");
+
+    add("x");
+    EXPECT_EQ(status(), "Too many Holidays") << "the count before the format";
+    EXPECT_EQ(list->count(), 12);
+    EXPECT_EQ(beeper.beeps().back(), (Beep{100, 110}));
+    EXPECT_EQ(settings->pNotebook->statusLine()->text(), "Too many Holidays");
+}
+
+struct EntryCase {
+    const char* name;
+    const char* entry;
+    bool added;
+};
+
+class HolidayEntry : public HolidayPageTest, public testing::WithParamInterface<EntryCase> {};
+
+TEST_P(HolidayEntry, NeedsItsTwoSlashes) {
+    const int before = list->count();
+    const size_t beeps = beeper.beeps().size();
+    add(GetParam().entry);
+    EXPECT_EQ(list->count(), before + (GetParam().added ? 1 : 0));
+    EXPECT_EQ(status(), GetParam().added ? "     " : "Wrong Format (MM/TT/)");
+    EXPECT_EQ(beeper.beeps().size(), beeps + (GetParam().added ? 0 : 1));
+    EXPECT_EQ(list->entry()->text(), GetParam().entry) << "the typed text stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, HolidayEntry,
+                         testing::Values(EntryCase{"without_name", "11/11/", true},
+                                         EntryCase{"letters_for_digits", "ab/cd/ x", true},
+                                         EntryCase{"twice", "01/01/ Neujahr", true},
+                                         EntryCase{"one_digit_month", "1/11/ x", false},
+                                         EntryCase{"one_digit_day", "11/1/ x", false},
+                                         EntryCase{"five_characters", "11/11", false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(HolidayPageTest, DeleteRemovesTheSelectedEntryAndClearsTheStatus) {
+    add("1/1/");
+    ASSERT_EQ(status(), "Wrong Format (MM/TT/)");
+    list->list()->clearSelection();
+    list->list()->setCurrentRow(-1);
+    press(settings, idDeleteButton);
+    EXPECT_EQ(status(), "     ") << "cleared first, whether or not one is selected";
+    EXPECT_EQ(list->count(), 11);
+    EXPECT_EQ(settings->uHoliItems, 11u);
+
+    const QString second = list->itemText(1);
+    list->list()->setCurrentRow(0);
+    press(settings, idDeleteButton);
+    EXPECT_EQ(list->count(), 10);
+    EXPECT_EQ(settings->uHoliItems, 10u);
+    EXPECT_EQ(list->itemText(0), second);
+}
+
+TEST_F(HolidayPageTest, ATextAlreadyShownIsNotSetAgain) {
+    QSignalSpy set(settings->pNotebook, &Notebook::statusTextSet);
+    add("1/1/");
+    add("1/1/");
+    // First: blank, wrong format; second: blank, wrong format again: four texts, each a change.
+    EXPECT_EQ(set.count(), 4);
+    set.clear();
+    list->list()->setCurrentRow(-1);
+    press(settings, idDeleteButton);
+    press(settings, idDeleteButton);
+    EXPECT_EQ(set.count(), 1) << "the blank once, then not again";
+}
+
+TEST_F(HolidayPageTest, TheOnlyEntryDeletedThenAddingStartsAgain) {
+    while (list->count() > 0) {
+        list->list()->setCurrentRow(0);
+        press(settings, idDeleteButton);
+    }
+    EXPECT_EQ(settings->uHoliItems, 0u);
+    add("05/01/ Maifeiertag");
+    EXPECT_EQ(settings->uHoliItems, 1u);
+    EXPECT_EQ(items(), QStringList{"05/01/ Maifeiertag"});
+}
+
+struct CloseCase {
+    const char* name;
+    std::function<void(ASettingsWindow*)> close;
+    int announcements;
+};
+
+class Closing : public SettingsTest, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(Closing, AnnouncesOnlyAnApply) {
+    startMain();
+    QPointer<ASettingsWindow> settings = openSettings();
+    GetParam().close(settings);
+    settled();
+    EXPECT_EQ(settings, nullptr) << "gone, deleted with its window";
+    EXPECT_EQ(main->settingsChanged, GetParam().announcements);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Closing,
+    testing::Values(
+        CloseCase{"cancel",
+                  [](ASettingsWindow* s) { s->pButtonFrame->pushButton(idCancelButton)->click(); },
+                  0},
+        CloseCase{"close_button", [](ASettingsWindow* s) { s->close(); }, 0},
+        CloseCase{"apply",
+                  [](ASettingsWindow* s) { s->pButtonFrame->pushButton(idApplyButton)->click(); },
+                  1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SettingsTest, ClosingPutsBackTheBandTableOfTheSelectedCallType) {
+    startMain(ctLocal);
+    writeProfileInteger("REG200", "DurFP1", 42);
+    writeProfileInteger("LOCAL", "DurFP1", 44);
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->phRegion1);
+    ASSERT_EQ(uTiVals[band::P1].uDurF.load(), 42u);
+    press(settings, idCancelButton);
+    EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 44u);
+}
+
+TEST_F(SettingsTest, HelpShowsTheSettingsPanelFromAnyPage) {
+    startMain();
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->phProvider);
+    press(settings, idHelpButton);
+    ASSERT_NE(hwnHelp, nullptr);
+    EXPECT_TRUE(hwnHelp->isVisible());
+    const HelpPanel* panel = hwnHelp->file().panel(idPanelSettings);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(hwnHelp->browser()->toPlainText().startsWith(QString::fromUtf8(panel->title)));
+}
+
+struct F1Case {
+    const char* name;
+    PageHandle ASettingsWindow::*page;
+    int control; // 0: the button bar's Apply
+    int panel;
+};
+
+class F1InTheSettings : public SettingsTest, public testing::WithParamInterface<F1Case> {};
+
+TEST_P(F1InTheSettings, GivesThePanelOfTheFocusedControl) {
+    startMain();
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->*GetParam().page);
+    QWidget* control = GetParam().control != 0
+                           ? qobject_cast<DialogWindow*>(
+                                 settings->pNotebook->pageWindow(settings->*GetParam().page))
+                                 ->control(GetParam().control)
+                           : settings->pButtonFrame->control(idApplyButton);
+    ASSERT_NE(control, nullptr);
+    QWidget* focused = control->focusProxy() != nullptr ? control->focusProxy() : control;
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_F1);
+    ASSERT_NE(hwnHelp, nullptr);
+    ASSERT_TRUE(hwnHelp->isVisible());
+    const HelpPanel* panel = hwnHelp->file().panel(GetParam().panel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(hwnHelp->browser()->toPlainText().startsWith(QString::fromUtf8(panel->title)))
+        << hwnHelp->browser()->toPlainText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, F1InTheSettings,
+    testing::Values(F1Case{"charge_per_unit", &ASettingsWindow::phCallTypes, idRate, 450},
+                    F1Case{"timing_field_gives_its_page", &ASettingsWindow::phLongDist, idStartP1,
+                           420},
+                    F1Case{"exchange_rate", &ASettingsWindow::phProvider, idCCurC, 475},
+                    F1Case{"holiday_list", &ASettingsWindow::phHolidays, idHoliCBx, 520},
+                    F1Case{"apply_button", &ASettingsWindow::phCallTypes, 0, 610}),
+    [](const auto& info) { return info.param.name; });
+
+// Each window answers its own turns; hwnset names the newest.
+TEST_F(SettingsTest, TwoWindowsOpenEachAnswersItsOwnTurns) {
+    startMain();
+    writeProfileInteger("REG200", "DurFP1", 42);
+    writeProfileInteger("REG50", "DurFP1", 43);
+    ASettingsWindow* first = openSettings();
+    ASettingsWindow* second = openSettings();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(hwnset, second);
+
+    turn(first, first->phRegion1);
+    EXPECT_EQ(spinValue(first->pTimeSpin[16]), 42);
+    EXPECT_TRUE(first->pCallRB[2]->isChecked());
+    EXPECT_EQ(second->checkTop(), ctCallSettings);
+    EXPECT_TRUE(second->pCallRB[0]->isChecked()) << "the newer window did not take the turn";
+
+    turn(second, second->phRegion2);
+    press(second, idCancelButton);
+    EXPECT_EQ(hwnset, nullptr) << "the newest is gone; the handle is no other window's";
+
+    turn(first, first->phLongDist);
+    turn(first, first->phRegion1);
+    EXPECT_EQ(spinValue(first->pTimeSpin[16]), 42) << "still answered after the newer closed";
+    press(first, idApplyButton);
+    EXPECT_EQ(profileInteger("REG200", "DurFP1"), 42);
+    EXPECT_EQ(profileInteger("FAR", "Call"), ctRegion1);
+    EXPECT_EQ(main->settingsChanged, 1);
+}
+
+// The main window's side: an applied change evaluates the loaded log again.
+TEST_F(SettingsTest, AnnouncedChangeEvaluatesTheLoadedLogAgainWithTheNewUnits) {
+    startMain(ctLocal, {"/ENGLISH", sampleLog});
+    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
+    const std::vector<std::string> before = main->pListBox->lines();
+
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->phLocal);
+    for (int i = 16; i < 32; i += 2) {
+        type(settings->pTimeSpin[i], "30"); // every band a longer unit: fewer units each day
+    }
+    press(settings, idApplyButton);
+    EXPECT_FALSE(main->pMenuBar->isItemEnabled(idOpen));
+    EXPECT_EQ(main->pCallType->text(), "Local");
+    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
+
+    CollectingView expected;
+    BandTable work;
+    readFile(sampleLog, main->columnLabels(), work, expected);
+    EXPECT_EQ(main->pListBox->lines(), expected.lines);
+    EXPECT_EQ(main->pStatusText->text(), fromCp850(expected.status));
+    EXPECT_NE(main->pListBox->lines(), before);
+    EXPECT_TRUE(main->pMenuBar->isItemEnabled(idNew));
+}
+
+TEST_F(SettingsTest, AnnouncedChangeWithoutALogOnlySetsTheLabel) {
+    startMain(ctLongDist);
+    uCall = ctProvider;
+    EXPECT_TRUE(main->command(idSettingsChanged));
+    EXPECT_EQ(workersRunning(), 0);
+    EXPECT_EQ(main->pCallType->text(), "Provider");
+    EXPECT_TRUE(main->pMenuBar->isItemEnabled(idOpen));
+    EXPECT_EQ(main->pStatusText->text(), " Open a *.CIS File");
+}
+
+TEST_F(SettingsTest, AnnouncedChangeWhileAReadRunsStartsNoOther) {
+    startMain(ctLongDist, {"/ENGLISH", writeFile("LOG01-90.CIS", logline::manyDays(3000, 10))});
+    ASSERT_EQ(main->bLoaded, 0);
+    ASSERT_GE(workersRunning(), 1);
+    uCall = ctRegion2;
+    main->command(idSettingsChanged);
+    EXPECT_LE(workersRunning(), 1);
+    EXPECT_EQ(main->pCallType->text(), "Region II");
+    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }, 60000));
+    EXPECT_EQ(main->pListBox->count(), 3000) << "one read's lines, not two";
+}
+
+} // namespace
