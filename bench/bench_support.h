@@ -1,5 +1,5 @@
 #pragma once
-// What the benchmarks of the main window share: a ten-year log in a directory of its own with a
+// What the benchmarks of the main window share: the ten-year log in a directory of its own with a
 // first start's TRELX.INI beside it, and the event loop run as the program runs it.
 
 #include "application.h"

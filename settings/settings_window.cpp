@@ -30,15 +30,6 @@ const ResourceLibrary& module() {
     return application::userResourceLibrary();
 }
 
-// The help table names the frames and controls of the settings by their resource ids.
-void identify(DialogWindow* frame) {
-    setWindowId(frame, frame->templateId());
-    const ResDialog& dialog = frame->dialogTemplate();
-    for (std::size_t i = 0; i < dialog.count; ++i) {
-        setWindowId(frame->controls()[i], dialog.controls[i].id);
-    }
-}
-
 // The frame's size and its distance from the desktop's lower left corner.
 constexpr QSize settingsSize{500, 430};
 constexpr QPoint fromLowerLeft{30, 30};
@@ -85,16 +76,11 @@ ASettingsWindow::ASettingsWindow(APhoneWindow* phoneWin, QWidget* owner)
     split->addWidget(pNotebook, 9);
     split->addWidget(pButtonFrame, 1);
 
-    setWindowId(this, idSettingsWindow);
+    // Help here comes from this window's row of the help table; the pages and the button bar
+    // carry their template ids, the notebook its own.
     setWindowId(pNotebook, idNotebook);
-    setWindowId(pSplitCanvas, idSettingsCanvas);
-    for (QWidget* page : {pNotebook->pageWindow(phCallTypes), pNotebook->pageWindow(phLocal),
-                          pNotebook->pageWindow(phProvider), pNotebook->pageWindow(phHolidays),
-                          static_cast<QWidget*>(pButtonFrame)}) {
-        identify(static_cast<DialogWindow*>(page));
-    }
-    if (hwnHelp != nullptr) {
-        hwnHelp->associate(this, idSettingsWindow);
+    if (HelpWindow* help = hwnHelp) {
+        help->associate(this, idSettingsWindow);
     }
 
     bApplied = 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end: the online help as a user meets it. "Help Contents" and "Help on Topics" from the
 # Help menu, F1 on a highlighted item of the File menu; each shows its panel in the window
-# "TRELX 2.0b Help", whose text is read back through the clipboard (Ctrl+A, Ctrl+C).
+# "TRELX 2.0b Help", whose text is read back through the clipboard (Ctrl+A, Ctrl+C); F1 in the
+# settings window gives that window's panel.
 #
 #   help_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
@@ -56,6 +57,19 @@ expect_panel "F1 on Settings" "Settings..."
 # F1 in the list: no subtable entry, so the main window's extended help.
 xdotool key F1
 expect_panel "F1 in the list" "The main window"
+
+# The settings window answers F1 from its own row of the help table: its notebook has the focus.
+xdotool key --clearmodifiers alt+o s
+settings=$(wait_for_window '^Trelvix  2.0b - Settings$' 30) || fail "no settings window"
+focus "$settings"
+xdotool key F1
+expect_panel "F1 in the settings" "The settings window"
+close_with_alt_f4 "$settings"
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Trelvix  2.0b - Settings$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+focus "$main"
 
 close_with_alt_f4 "$main"
 wait_for_exit "$pid" 30

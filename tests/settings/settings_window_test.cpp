@@ -639,6 +639,46 @@ TEST_F(SettingsTest, F1GivesThePanelOfTheFocusedControlOrItsPage) {
     EXPECT_EQ(hwnHelp->helpPanelFor(settings->pNotebook->tabBar()), idPanelSettings);
 }
 
+struct F1Case {
+    const char* name;
+    PageHandle ASettingsWindow::*page;
+    int control; // 0: the button bar's Apply
+    int panel;
+};
+
+class F1InTheSettings : public SettingsTest, public testing::WithParamInterface<F1Case> {};
+
+TEST_P(F1InTheSettings, GivesThePanelOfTheFocusedControl) {
+    startMain();
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->*GetParam().page);
+    QWidget* control = GetParam().control != 0
+                           ? qobject_cast<DialogWindow*>(
+                                 settings->pNotebook->pageWindow(settings->*GetParam().page))
+                                 ->control(GetParam().control)
+                           : settings->pButtonFrame->control(idApplyButton);
+    ASSERT_NE(control, nullptr);
+    QWidget* focused = control->focusProxy() != nullptr ? control->focusProxy() : control;
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_F1);
+    ASSERT_NE(hwnHelp, nullptr);
+    ASSERT_TRUE(hwnHelp->isVisible());
+    const HelpPanel* panel = hwnHelp->file().panel(GetParam().panel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(hwnHelp->browser()->toPlainText().startsWith(QString::fromUtf8(panel->title)))
+        << hwnHelp->browser()->toPlainText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, F1InTheSettings,
+    testing::Values(F1Case{"charge_per_unit", &ASettingsWindow::phCallTypes, idRate, 450},
+                    F1Case{"timing_field_gives_its_page", &ASettingsWindow::phLongDist, idStartP1,
+                           420},
+                    F1Case{"exchange_rate", &ASettingsWindow::phProvider, idCCurC, 475},
+                    F1Case{"holiday_list", &ASettingsWindow::phHolidays, idHoliCBx, 520},
+                    F1Case{"apply_button", &ASettingsWindow::phCallTypes, 0, 610}),
+    [](const auto& info) { return info.param.name; });
+
 // Each window answers its own turns; hwnset names the newest.
 TEST_F(SettingsTest, TwoWindowsOpenEachAnswersItsOwnTurns) {
     startMain();
