@@ -158,12 +158,13 @@ bool HelpWindow::systemCommand(const QWidget* window, int id) {
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
+    // The receiver first: the events of objects that are no widgets (the worker threads' wake-up
+    // events among them, made on those threads) are not looked at.
+    if (!watched->isWidgetType() || event->type() != QEvent::KeyPress) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier ||
-        !watched->isWidgetType()) {
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) {
         return false;
     }
     return helpRequest(static_cast<QWidget*>(watched));
