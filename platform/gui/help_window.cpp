@@ -158,12 +158,13 @@ bool HelpWindow::systemCommand(const QWidget* window, int id) {
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
+    // The receiver first: the events that worker threads post go to objects that are no widgets
+    // (GuiLink's), and this filter never touches them.
+    if (!watched->isWidgetType() || event->type() != QEvent::KeyPress) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier ||
-        !watched->isWidgetType()) {
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) {
         return false;
     }
     return helpRequest(static_cast<QWidget*>(watched));
