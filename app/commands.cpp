@@ -8,7 +8,6 @@
 #include "settings_window.h"
 
 #include <QLabel>
-
 #include <QMetaObject>
 
 const std::map<int, APhoneWindow::CommandHandler>& APhoneWindow::commandTable() {

@@ -10,6 +10,8 @@
 #include "list_details.h"
 #include "menu_bar.h"
 #include "phone_window.h"
+#include "resources.h"
+#include "text.h"
 #include "worker_threads.h"
 
 #include <QCloseEvent>

@@ -18,6 +18,7 @@ bool APhoneWindow::newFile() {
 }
 
 void APhoneWindow::clearList() {
+    // The details belong to the log that goes from the list.
     closeDetails(1);
     pListBox->removeAll();
     pStatusText->setText(fromCp850(getDLLStrings(idsBlank)));

@@ -132,7 +132,8 @@ public:
     // 1 when hdcPrinter is open on the default printer, else 0.
     int OpenDefaultPrinterDC();
     bool startDoc();
-    // Ends and closes the printout, then says what became of it.
+    // Ends and closes the printout, then says what became of it. Without an open printout the
+    // helpers do nothing.
     void endDoc();
     void readAllItems();
     void readAllDItems();

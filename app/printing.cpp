@@ -79,10 +79,13 @@ int APhoneWindow::OpenDefaultPrinterDC() {
 }
 
 bool APhoneWindow::startDoc() {
-    return hdcPrinter->startDoc(printout::documentName);
+    return hdcPrinter != nullptr && hdcPrinter->startDoc(printout::documentName);
 }
 
 void APhoneWindow::endDoc() {
+    if (hdcPrinter == nullptr) {
+        return;
+    }
     hdcPrinter->newFrame();
     hdcPrinter->endDoc();
     const SpoolResult result = hdcPrinter->close();
@@ -121,5 +124,5 @@ void APhoneWindow::printHeader(int id) {
 }
 
 bool APhoneWindow::printItem(const std::string& line) {
-    return hdcPrinter->rawData(printout::line(line));
+    return hdcPrinter != nullptr && hdcPrinter->rawData(printout::line(line));
 }

@@ -9,6 +9,7 @@
 // operation has taken effect.
 
 #include "application.h"
+#include "bench_support.h"
 #include "command_line.h"
 #include "details_window.h"
 #include "list_box.h"
@@ -42,13 +43,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class QuietProfileUi : public ProfileUi {
-public:
-    std::string text(int id) const override { return application::userResourceLibrary().text(id); }
-    int showMessageBox(const std::string&, int, int) override { return 1; }
-    int showProfileError(const std::string&, const std::string&, bool) override { return 1; }
-};
-
 class NullDetails : public DetailsView {
 public:
     void setInfoText(int) override {}
@@ -60,30 +54,8 @@ public:
     int entries = 0;
 };
 
-// Runs the event loop as the program does, asleep until something happens, and looks at `done`
-// every millisecond at the latest.
-void runUntil(const std::function<bool()>& done) {
-    QTimer tick;
-    tick.start(1);
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-}
-
 void BM_DetailsOfTheLastDay(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-bench-XXXXXX");
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        state.SkipWithError("mkdtemp");
-        return;
-    }
-    const std::filesystem::path directory = pattern;
-    std::filesystem::current_path(directory);
-    const std::string log = (directory / "LOG01-90.CIS").string();
-    std::ofstream(log, std::ios::binary) << tenYearLog();
-    {
-        QuietProfileUi ui;
-        setupDefaults(ui); // writes TRELX.INI here
-    }
+    const std::string& log = workspace().log;
     application::setArguments({"TRELVIX", "/ENGLISH", log});
     cArg = 3;
 
@@ -119,8 +91,6 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
         }
         window.closeDetails(1);
     }
-    std::filesystem::current_path("/");
-    std::filesystem::remove_all(directory);
     state.counters["entries"] = entries;
     state.counters["window_ms"] = 1000 * windowSeconds / state.iterations();
     state.counters["plain_ms"] = 1000 * plainSeconds / state.iterations();

@@ -406,6 +406,7 @@ bool ASettingsWindow::applyTiming() {
     pPhoneWin->setProfile();
     pPhoneWin->updateProfile(type);
     bApplied = 1;
+    appliedType_ = type;
     return true;
 }
 
@@ -425,8 +426,11 @@ void ASettingsWindow::writePageMsg(PageHandle page, int stringId) {
 }
 
 // However the window goes, the evaluations after it take the band table of the selected call
-// type: a page turn may have left another zone's table in the model.
+// type: a page turn may have left another zone's table in the model. A zone or the provider page
+// applied has just made its table the selected one, which then stays as it was stored.
 void ASettingsWindow::closeEvent(QCloseEvent* event) {
-    pPhoneWin->readProfile(static_cast<int>(uCall.load()));
+    if (!bApplied || appliedType_ > ctProvider) {
+        pPhoneWin->readProfile(static_cast<int>(uCall.load()));
+    }
     event->accept();
 }

@@ -107,6 +107,7 @@ private:
     bool refuseApply(QWidget* field);
 
     HolidayPage* holidayPage_ = nullptr;
+    int appliedType_ = -1; // the CallType of the page applied
 };
 
 // The settings window constructed last; null before the first.

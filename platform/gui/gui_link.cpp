@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,19 +27,19 @@ public:
         due_.push_back(std::move(link));
         if (!eventPending_) {
             eventPending_ = true;
-            QCoreApplication::postEvent(this, new QEvent(wakeType()));
+            QCoreApplication::postEvent(this, std::exchange(spare_, nullptr));
         }
     }
 
 protected:
-    // Only wake-up events come here. The event itself is not looked at: it was allocated on the
-    // worker and handed over inside Qt, which ThreadSanitizer does not see as ordering.
+    // Only wake-up events come here; the event carries nothing.
     void customEvent(QEvent*) override {
         std::vector<std::weak_ptr<GuiLink>> due;
         {
             std::lock_guard lock(mutex_);
             due.swap(due_);
             eventPending_ = false;
+            spare_ = new QEvent(wakeType());
         }
         for (const std::weak_ptr<GuiLink>& weak : due) {
             if (std::shared_ptr<GuiLink> link = weak.lock()) {
@@ -49,7 +50,9 @@ protected:
 
 private:
     explicit Relay(QObject* parent)
-        : QObject(parent) {}
+        : QObject(parent)
+        , spare_(new QEvent(wakeType())) {}
+    ~Relay() override { delete spare_; }
 
     static QEvent::Type wakeType() {
         static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -59,6 +62,10 @@ private:
     std::mutex mutex_;
     std::vector<std::weak_ptr<GuiLink>> due_;
     bool eventPending_ = false;
+    // The next wake-up event, made here on the GUI thread: an event made on a worker would reach
+    // the GUI thread's event filters through Qt's own hand-over, which ThreadSanitizer does not
+    // see as ordering.
+    QEvent* spare_;
 };
 
 } // namespace

@@ -158,8 +158,8 @@ bool HelpWindow::systemCommand(const QWidget* window, int id) {
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The receiver first: the events that worker threads post go to objects that are no widgets
-    // (GuiLink's), and this filter never touches them.
+    // Widgets first: the events of other objects include those that worker threads post, which
+    // Qt hands over without an ordering that ThreadSanitizer sees.
     if (!watched->isWidgetType() || event->type() != QEvent::KeyPress) {
         return false;
     }

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTextBrowser>
+#include <QThread>
 
 #include <functional>
 
@@ -185,6 +186,32 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"alt_f4_in_the_details_window",
                   [](APhoneWindow&, DetailsFrame& f) { f.close(); }}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(DetailsWindowTest, ClosedByTheUserBeforeItsListingRanTheThreadChangesNothing) {
+    startOn(threeDayLog());
+    enterOn(1);
+    // The details thread is waiting for its first operation to be done on this thread.
+    QThread::msleep(100);
+    window->hwnDetails->close();
+    ASSERT_TRUE(waitUntil([] { return workersRunning() == 0; }));
+    QTest::qWait(50);
+    expectNoDetailsWindow();
+}
+
+// As "New..." and applied settings with a log loaded do.
+TEST_F(DetailsWindowTest, ClearingTheListDestroysTheDetailsFirst) {
+    startOn(threeDayLog());
+    enterOn(1);
+    ASSERT_TRUE(listed());
+    QPointer<DetailsFrame> frame = window->hwnDetails;
+    window->clearList();
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_EQ(window->bDetails, 0);
+    EXPECT_EQ(window->pDetailBox, nullptr);
+    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
+    EXPECT_EQ(window->pListBox->count(), 0);
+    EXPECT_EQ(window->pInfoArea->text(), " Close Alt-F4");
+}
 
 TEST_F(DetailsWindowTest, ClosingTheMainWindowDestroysTheDetailsFirst) {
     startOn(threeDayLog());

@@ -21,6 +21,7 @@
 namespace {
 
 const std::string title = "TRELX 2.0b Printout of GCP-Telephone Charges";
+const std::string goldenLog = TRELVIX_SOURCE_DIR "/tests/golden/LOG03-96.CIS";
 
 // Watches for message boxes while it lives, closes each at once and counts them: for the paths
 // that must show none, without a box blocking the test for good.
@@ -150,6 +151,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  "e \x84"}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(PrintingEscapes, AfterTheListsAreClearedTheTotalsAreFiveBlanks) {
+    start({"/ENGLISH", goldenLog});
+    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    window->clearList(); // what "~New..." does before its file dialog
+    ASSERT_TRUE(window->pMenuBar->isItemEnabled(idPrint));
+    BoxAnswerer answerer("OK");
+    EXPECT_TRUE(window->command(idPrint));
+    EXPECT_EQ(spooler.escapes,
+              (std::vector<std::string>{"start Trelvixes", "raw \r\n" + title + "\r\n\r",
+                                        "raw \r\n\r", "raw \r\nTotals \r\n\r", "raw      \n\r",
+                                        "frame", "end", "close"}));
+}
+
 TEST_F(PrintingEscapes, DetailsTitleDetailsTitleLinesOneFrame) {
     start();
     showDetails(detailLines);
@@ -239,8 +253,6 @@ protected:
 
     std::unique_ptr<PrivateScheduler> scheduler;
 };
-
-const std::string goldenLog = TRELVIX_SOURCE_DIR "/tests/golden/LOG03-96.CIS";
 
 TEST_F(PrintingThroughCups, TheEvaluatedMonthArrivesByteForByte) {
     startLoaded(goldenLog);

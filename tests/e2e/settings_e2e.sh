@@ -81,8 +81,12 @@ echo "settings window $settings"
 xdotool windowactivate --sync "$settings" 2>/dev/null || xdotool windowfocus --sync "$settings"
 sleep 0.5
 xdotool key --clearmodifiers Down Down Down Down # Calltypes -> Long Dist., Region I, II, Local
-sleep 0.5
+# Each turn shows its page's values once the turn is handled; a loaded machine may take a while.
+sleep 2
 xdotool key --clearmodifiers Tab Tab Tab # start, end, seconds of Primary a.m.
+sleep 0.5
+# The whole field, whatever showing the page's values did to the selection.
+xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 60
 # Back past end and start to the tabs, then Help, Cancel, Defaults, Undo: Apply.
 for _ in $(seq 8); do

@@ -347,6 +347,7 @@ TEST_F(SettingsTest, DefaultsThenApplyOnTheCalltypesPageWriteLongDistance) {
     press(settings, idApplyButton);
     EXPECT_EQ(profileInteger("FAR", "Call"), ctLongDist);
     EXPECT_EQ(main->pCallType->text(), "Long Dist.");
+    EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 11u) << "the band table of Long Dist., not Local's";
 }
 
 TEST_F(SettingsTest, ApplyOnTheHolidaysPageStoresTheListInOrder) {
@@ -390,6 +391,8 @@ TEST_F(SettingsTest, ApplyRefusesAnHourOutsideItsRangeAndAnEmptyHolidayList) {
     EXPECT_EQ(beeper.beeps().back(), (Beep{100, 110}));
     EXPECT_EQ(QApplication::focusWidget() == settings->pTimeSpin[0] || !settings->isActiveWindow(),
               true);
+    press(settings, idUndoButton);
+    EXPECT_EQ(spinValue(settings->pTimeSpin[0]), 9) << "Undo shows the model's hour again";
 
     turn(settings, settings->phHolidays);
     while (settings->pHoliCBx->count() > 0) {
@@ -600,6 +603,18 @@ TEST_F(SettingsTest, ClosingPutsBackTheBandTableOfTheSelectedCallType) {
     EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 44u);
 }
 
+TEST_F(SettingsTest, ApplyOnTheHolidaysPageLeavesTheBandTableOfTheSelectedCallType) {
+    startMain(ctLocal);
+    writeProfileInteger("REG50", "DurFP1", 43);
+    writeProfileInteger("LOCAL", "DurFP1", 44);
+    ASettingsWindow* settings = openSettings();
+    turn(settings, settings->phRegion2);
+    turn(settings, settings->phHolidays);
+    press(settings, idApplyButton);
+    EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 44u);
+    EXPECT_EQ(main->pCallType->text(), "Local");
+}
+
 TEST_F(SettingsTest, HelpShowsTheSettingsPanelFromAnyPage) {
     startMain();
     ASettingsWindow* settings = openSettings();
@@ -610,6 +625,18 @@ TEST_F(SettingsTest, HelpShowsTheSettingsPanelFromAnyPage) {
     const HelpPanel* panel = hwnHelp->file().panel(idPanelSettings);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(hwnHelp->browser()->toPlainText().startsWith(QString::fromUtf8(panel->title)));
+}
+
+TEST_F(SettingsTest, F1GivesThePanelOfTheFocusedControlOrItsPage) {
+    startMain();
+    ASettingsWindow* settings = openSettings();
+    ASSERT_NE(hwnHelp, nullptr);
+    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pRateSpin), 450);
+    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pCallRB[2]), 432) << "Region I";
+    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pTimeSpin[5]), 420) << "the timing page's";
+    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pDxSpin[11]), 475);
+    EXPECT_EQ(hwnHelp->helpPanelFor(button(settings, idApplyButton)), 610);
+    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pNotebook->tabBar()), idPanelSettings);
 }
 
 struct F1Case {
@@ -704,6 +731,17 @@ TEST_F(SettingsTest, AnnouncedChangeEvaluatesTheLoadedLogAgainWithTheNewUnits) {
     EXPECT_EQ(main->pStatusText->text(), fromCp850(expected.status));
     EXPECT_NE(main->pListBox->lines(), before);
     EXPECT_TRUE(main->pMenuBar->isItemEnabled(idNew));
+}
+
+TEST_F(SettingsTest, AnnouncedChangeClosesTheDetailsOfTheLogEvaluatedBefore) {
+    startMain(ctLongDist, {"/ENGLISH", sampleLog});
+    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
+    main->setupDetails(main->pListBox->text(0));
+    ASSERT_EQ(main->bDetails, 1);
+    EXPECT_TRUE(main->command(idSettingsChanged));
+    EXPECT_EQ(main->bDetails, 0);
+    EXPECT_EQ(main->pListBox->count(), 0) << "cleared before the read fills it again";
+    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
 }
 
 TEST_F(SettingsTest, AnnouncedChangeWithoutALogOnlySetsTheLabel) {
