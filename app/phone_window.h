@@ -2,8 +2,9 @@
 // APhoneWindow, the main window, and the object the profile and evaluation code work on.
 //
 // The flow of an evaluation:
-//   command    the start-up log named on the command line (later also Open, New and applied
-//              settings) disables Open and New and calls runReadThread.
+//   command    the start-up log named on the command line, a log chosen by Open or New
+//              (file_commands.cpp: New empties the window first) or applied settings
+//              disable Open and New and call runReadThread.
 //   read       runReadThread starts readFile of evaluation/ on a new detached thread, with its
 //              own copies of the log name and the column labels and a working band table that it
 //              shares with this window (uTiWork), so a read that outlives the window reads no
@@ -16,7 +17,8 @@
 //   printing   PrintAll and PrintDet (printing.cpp) send the lists to the spooler on the GUI
 //              thread, taking the lines the lists hold at that moment.
 //
-// A day chosen in the main list opens the details window (details_window.h).
+// A day chosen in the main list opens the details window (details_window.h). Help requests of
+// every window are answered by the help window that setupHelp makes (help_window.h).
 //
 // The profile operations and the defaults are members as well; they delegate to tariff/, with
 // this window as their ProfileUi.
