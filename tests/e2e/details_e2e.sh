@@ -8,13 +8,7 @@
 source "$(dirname "$0")/e2e_lib.sh" "$@"
 
 cd "$work" || exit 1
-"$program" /ENGLISH "$samples/LOG03-96.CIS" >"$work/program.log" 2>&1 &
-pid=$!
-pids+=($pid)
-box=$(wait_for_window '^TRELX.INI$' 30) || fail "no wrong-profile box; program said: $(cat "$work/program.log")"
-xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
-xdotool key --clearmodifiers Return
-window=$(wait_for_window '^Trelvix  2.0b' 30) || fail "no main window; program said: $(cat "$work/program.log")"
+first_start "$samples/LOG03-96.CIS"
 
 # The first day line lies below the menu bar and the status line. A double click before the read
 # has ended does nothing, so it is tried again for a while.

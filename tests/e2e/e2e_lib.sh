@@ -2,7 +2,7 @@
 #   source "$(dirname "$0")/e2e_lib.sh" "$@"
 # It takes the arguments PROGRAM SAMPLES_DIR, skips (exit 77) without Xvfb, openbox or xdotool,
 # starts a private Xvfb display with openbox, and gives $work (removed on exit), $pids (stopped
-# on exit), fail, wait_for_window, wait_for_exit and close_with_alt_f4.
+# on exit), fail, wait_for_window, wait_for_exit, close_with_alt_f4 and first_start.
 set -uo pipefail
 
 program=$1
@@ -94,3 +94,19 @@ close_with_alt_f4() {
     xdotool key --clearmodifiers alt+F4
 }
 
+
+main_title='Trelvix  2.0b - Display your GCP Telephone Charges'
+
+# A first start of TRELVIX /ENGLISH ARGS... in the current directory, which holds no TRELX.INI:
+# the wrong-profile box is answered, then the main window waited for. Sets $pid and $window; what
+# the program says goes to $work/program.log.
+first_start() {
+    "$program" /ENGLISH "$@" >"$work/program.log" 2>&1 &
+    pid=$!
+    pids+=($pid)
+    local box
+    box=$(wait_for_window '^TRELX.INI$' 30) || fail "no wrong-profile box; program said: $(cat "$work/program.log")"
+    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+    xdotool key --clearmodifiers Return
+    window=$(wait_for_window "^$main_title\$" 30) || fail "no main window; program said: $(cat "$work/program.log")"
+}

@@ -74,5 +74,5 @@ focus "$main"
 close_with_alt_f4 "$main"
 wait_for_exit "$pid" 30
 code=$?
-[[ $code -eq 0 ]] || fail "exit code $code; program said: $(cat "$work/trelvix.log")"
+[[ $code -eq 0 ]] || fail "exit code $code; program said: $(cat "$work/program.log")"
 echo "PASSED"

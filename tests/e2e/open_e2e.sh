@@ -77,5 +77,5 @@ focus "$main"
 xdotool key --clearmodifiers alt+f q
 wait_for_exit "$pid" 30
 code=$?
-[[ $code -eq 0 ]] || fail "Quit gave exit code $code; program said: $(cat "$work/trelvix.log")"
+[[ $code -eq 0 ]] || fail "Quit gave exit code $code; program said: $(cat "$work/program.log")"
 echo "PASSED"

@@ -40,14 +40,8 @@ evaluator=$(dirname "$program")/trelvix-eval
     2>"$work/eval.log" || fail "the details without windows failed: $(cat "$work/eval.log")"
 
 cd "$work/print" || exit 1
-"$program" /ENGLISH "$samples/LOG03-96.CIS" >"$work/program.log" 2>&1 &
-pid=$!
-pids+=($pid)
-box=$(wait_for_window '^TRELX.INI$' 30) || fail "no wrong-profile box; program said: $(cat "$work/program.log")"
-xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
-xdotool key --clearmodifiers Return
-title='Trelvix  2.0b - Display your GCP Telephone Charges'
-window=$(wait_for_window "^$title\$" 30) || fail "no main window; program said: $(cat "$work/program.log")"
+first_start "$samples/LOG03-96.CIS"
+title=$main_title
 echo "main window $window"
 
 # 1. "~Print" is enabled once the read has ended: a try that finds it still disabled leaves the

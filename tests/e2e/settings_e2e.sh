@@ -61,13 +61,7 @@ start_program() {
 mkdir "$work/run" && cd "$work/run" || exit 1
 
 # 1. The first start: the wrong-profile box, then the log evaluated with the defaults.
-"$program" /ENGLISH "$log" >"$work/program.log" 2>&1 &
-pid=$!
-pids+=($pid)
-box=$(wait_for_window '^TRELX.INI$' 30) || fail "no wrong-profile box: $(cat "$work/program.log")"
-xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
-xdotool key --clearmodifiers Return
-window=$(wait_for_window "^$title\$" 30) || fail "no main window: $(cat "$work/program.log")"
+first_start "$log"
 sleep 2
 window_pixels "$window" "$work/before"
 

@@ -13,8 +13,6 @@ if ! command -v xclip >/dev/null; then
 fi
 
 nothing_copied='(nothing copied)'
-main_title='Trelvix  2.0b - Display your GCP Telephone Charges'
-
 focus() {
     xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
     sleep 0.2
@@ -22,14 +20,8 @@ focus() {
 
 start_trelvix() {
     mkdir -p "$work/run" && cd "$work/run" || exit 1
-    "$program" /ENGLISH "$@" >"$work/trelvix.log" 2>&1 &
-    pid=$!
-    pids+=($pid)
-    local box
-    box=$(wait_for_window '^TRELX.INI$' 30) || fail "no first-start box; program said: $(cat "$work/trelvix.log")"
-    focus "$box"
-    xdotool key --clearmodifiers Return
-    main=$(wait_for_window "^$main_title\$" 30) || fail "no main window; program said: $(cat "$work/trelvix.log")"
+    first_start "$@"
+    main=$window
     focus "$main"
 }
 
