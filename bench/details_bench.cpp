@@ -2,10 +2,10 @@
 // back in the same run (ratios.h); nothing fails on it.
 //
 // The log of ten years is loaded into the real main window on the offscreen platform, its last
-// day line selected. Timed: from Enter in the main list until the details thread has ended (its
-// last operation has taken effect) and the details list is painted; against listDetails of the
-// same day line without windows. sync_ms shows the part until Enter returns (the frame built and
-// shown, the thread started).
+// day line selected. Timed: from Enter in the main list until the listing's end has taken effect
+// (its last operations reach the windows as one task: "Print Details" enabled means all of them)
+// and the details list is painted; against listDetails of the same day line without windows.
+// sync_ms shows the part until Enter returns (the frame built and shown, the thread started).
 
 #include "application.h"
 #include "bench_support.h"
@@ -83,9 +83,11 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(window.pListBox, &enter);
             syncSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
-            runUntil([&] { return workersRunning() == 0; });
+            runUntil([&] { return window.pMenuBar->isItemEnabled(idPrintDetails); });
             window.pDetailBox->viewport()->repaint();
             const double inWindow = std::chrono::duration<double>(Clock::now() - begin).count();
+            // The details thread returns right after; the next round starts without it.
+            runUntil([&] { return workersRunning() == 0; });
             ratio.add(inWindow, plain);
             windowSeconds += inWindow;
             plainSeconds += plain;
