@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <algorithm>
 #include <iterator>
 #include <mutex>
 #include <vector>
@@ -35,14 +34,18 @@ struct ListFeed::Batch {
     void insert(bool throughOperations = true) {
         std::vector<Edit> pending;
         {
+            // The worker waits for this lock at every edit: a whole batch changes hands by a swap.
             std::lock_guard lock(mutex);
-            auto end = edits.end();
-            if (!throughOperations) {
-                end = std::find_if(edits.begin(), end,
-                                   [](const Edit& edit) { return edit.kind == Edit::operation; });
+            if (throughOperations || firstOperation == noOperation) {
+                pending.swap(edits);
+                firstOperation = noOperation;
+            } else {
+                const auto end = edits.begin() + static_cast<std::ptrdiff_t>(firstOperation);
+                pending.assign(std::make_move_iterator(edits.begin()),
+                               std::make_move_iterator(end));
+                edits.erase(edits.begin(), end);
+                firstOperation = 0;
             }
-            pending.assign(std::make_move_iterator(edits.begin()), std::make_move_iterator(end));
-            edits.erase(edits.begin(), end);
             insertionDue = false;
         }
         if (list.isNull()) {
@@ -81,7 +84,9 @@ struct ListFeed::Batch {
     const QPointer<ListBox> list; // read on the GUI thread only
     std::mutex mutex;
     std::vector<Edit> edits;
-    bool insertionDue = false; // an insertion is on its way to the GUI thread
+    static constexpr std::size_t noOperation = static_cast<std::size_t>(-1);
+    std::size_t firstOperation = noOperation; // the index in `edits` of the first operation
+    bool insertionDue = false;                // an insertion is on its way to the GUI thread
 };
 
 ListFeed::ListFeed(std::shared_ptr<GuiLink> link, ListBox& list)
@@ -106,6 +111,9 @@ void ListFeed::add(Edit edit) {
     {
         std::lock_guard lock(batch_->mutex);
         const bool operation = edit.kind == Edit::operation;
+        if (operation && batch_->firstOperation == Batch::noOperation) {
+            batch_->firstOperation = batch_->edits.size();
+        }
         batch_->edits.push_back(std::move(edit));
         if (operation) {
             return; // waits for its hand-over
