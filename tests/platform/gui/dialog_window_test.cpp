@@ -124,6 +124,117 @@ TEST(DialogWindow, PageHandsTabOnAtItsEnd) {
     EXPECT_EQ(QApplication::focusWidget(), page.pushButton(idDeleteButton));
 }
 
+// The widget that takes the focus for a control: a spin button itself (its text field hands the
+// focus to it), a combination box's entry field.
+QWidget* focusTargetOf(QWidget* control) {
+    return control->focusProxy() != nullptr ? control->focusProxy() : control;
+}
+
+// Where a user clicks to give a control the focus: into its text, where it has one.
+QPoint clickPointOf(QWidget* control) {
+    QWidget* field = control;
+    if (auto* combo = qobject_cast<ComboBox*>(control)) {
+        field = combo->entry();
+    } else if (auto* spin = qobject_cast<SpinButton*>(control)) {
+        field = spin->lineEdit();
+    }
+    return field->mapTo(control, field->rect().center());
+}
+
+// A page inside a window, between two other widgets, as a notebook page stands between the tabs
+// and the button bar.
+struct HostedPage {
+    explicit HostedPage(int id)
+        : before(new QPushButton("before", &window))
+        , page(new DialogWindow(module(), id, &window))
+        , after(new QPushButton("after", &window)) {
+        page->move(0, before->sizeHint().height());
+        after->move(0, page->geometry().bottom() + 1);
+        window.resize(page->width(), after->geometry().bottom() + 1);
+    }
+    std::vector<QWidget*> tabStops() const {
+        std::vector<QWidget*> stops;
+        for (size_t i = 0; i < page->controls().size(); ++i) {
+            if (controls(page->dialogTemplate())[i].style & resTabStop) {
+                stops.push_back(focusTargetOf(page->controls()[i]));
+            }
+        }
+        return stops;
+    }
+    QWidget window;
+    QPushButton* before;
+    DialogWindow* page;
+    QPushButton* after;
+};
+
+const int pageTemplates[] = {idCallPage, idTimingPage, idDatexPage, idHolidayPage};
+
+class EveryPage : public testing::TestWithParam<int> {};
+
+// Tab from the widget before the page enters it at its first tab stop, visits every stop in
+// template order and leaves it after the last; Shift+Tab goes the same way back.
+TEST_P(EveryPage, TabEntersAndCrossesThePageInTemplateOrder) {
+    HostedPage host(GetParam());
+    const std::vector<QWidget*> stops = host.tabStops();
+    ASSERT_FALSE(stops.empty());
+    showActive(host.window);
+    host.before->setFocus();
+    for (size_t k = 0; k < stops.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), stops[k]) << "stop " << k;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), host.after);
+    for (size_t k = stops.size(); k-- > 0;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), stops[k]) << "stop " << k << " backwards";
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), host.before);
+}
+
+// A click where a control is drawn reaches that control, not one lying over it, and gives it
+// the focus.
+TEST_P(EveryPage, ClickFocusesEveryControl) {
+    HostedPage host(GetParam());
+    showActive(host.window);
+    const auto all = controls(host.page->dialogTemplate());
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].kind == resControlText || all[i].kind == resControlGroupBox) {
+            continue;
+        }
+        SCOPED_TRACE("control id " + std::to_string(all[i].id));
+        host.before->setFocus();
+        QWidget* control = host.page->controls()[i];
+        QWidget* target = focusTargetOf(control);
+        const QPoint at = control->mapTo(host.page, clickPointOf(control));
+        QWidget* hit = host.page->childAt(at);
+        ASSERT_NE(hit, nullptr);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(host.page, at));
+        EXPECT_EQ(QApplication::focusWidget(), target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, testing::ValuesIn(pageTemplates),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+TEST(ComboBox, EntryFieldTakesAClickAndTheKeys) {
+    HostedPage host(idHolidayPage);
+    ComboBox* combo = host.page->comboBox(idHoliCBx);
+    combo->insertAscending("01/01/ Neujahr");
+    showActive(host.window);
+    QTest::mouseClick(combo->entry(), Qt::LeftButton, {}, combo->entry()->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), combo->entry());
+    QTest::keyClicks(QApplication::focusWidget(), "10/03/ Tag der Einheit");
+    EXPECT_EQ(combo->entry()->text(), "10/03/ Tag der Einheit");
+    // A click into the list chooses an entry there; the entry field shows it.
+    QListWidget* list = combo->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(combo->entry()->text(), "01/01/ Neujahr");
+}
+
 INSTANTIATE_TEST_SUITE_P(Templates, EveryTemplate, testing::ValuesIn(allTemplates),
                          [](const auto& info) { return std::to_string(info.param); });
 
