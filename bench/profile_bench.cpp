@@ -7,10 +7,13 @@
 // It prints the figures and never fails.
 
 #include "beep.h"
+#include "bench_main.h"
 #include "model.h"
 #include "profile_file.h"
+#include "quiet_profile_ui.h"
 #include "resources.h"
 #include "tariff_profile.h"
+#include "test_views.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,23 +29,9 @@ namespace {
 
 const std::string iniFile = "TRELX.INI";
 
-class QuietProfileUi : public ProfileUi {
-public:
-    std::string text(int id) const override { return strings_.text(id); }
-    int showMessageBox(const std::string&, int, int) override { return 1; }
-    int showProfileError(const std::string&, const std::string&, bool) override { return 1; }
-
-private:
-    ResourceLibrary strings_{"TRELX2E", TRELVIX_BIN_DIR};
-};
-
-class Silence : public Beeper {
-public:
-    void beep(unsigned, unsigned) override {}
-};
-
 QuietProfileUi& ui() {
-    static QuietProfileUi quiet;
+    static const ResourceLibrary strings("TRELX2E", TRELVIX_BIN_DIR);
+    static QuietProfileUi quiet(strings);
     return quiet;
 }
 
@@ -139,21 +129,30 @@ BENCHMARK(SavedOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv) {
-    // A directory of its own on the disk, as the user's current directory would be.
-    char directory[] = "/var/tmp/trelvix-profile-bench-XXXXXX";
-    if (::mkdtemp(directory) == nullptr) {
-        return 1;
+// A directory of its own on the disk, as the user's current directory would be, for as long as
+// the benchmarks run.
+class ProfileSetting : public BenchSetting {
+public:
+    ProfileSetting()
+        : previous_(std::filesystem::current_path()) {
+        if (::mkdtemp(directory_) == nullptr) {
+            std::exit(1);
+        }
+        std::filesystem::current_path(directory_);
+        setBeeper(&silence_);
     }
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(directory);
-    Silence silence;
-    setBeeper(&silence);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setBeeper(nullptr);
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(directory);
-    return 0;
+    ~ProfileSetting() override {
+        setBeeper(nullptr);
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(directory_);
+    }
+
+private:
+    char directory_[40] = "/var/tmp/trelvix-profile-bench-XXXXXX";
+    const std::filesystem::path previous_;
+    SilentBeeper silence_;
+};
+
+std::unique_ptr<BenchSetting> setUpBenchmarks(int&, char**) {
+    return std::make_unique<ProfileSetting>();
 }
