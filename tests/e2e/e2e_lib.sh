@@ -142,11 +142,18 @@ echo "display $DISPLAY"
 # Without a window manager xdotool cannot close a Qt window; with openbox, Alt+F4 closes it as
 # a user's key does. Windows that show before openbox manages the display are never activated.
 step "starting the window manager"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-manages_display() {
-    timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+# One that could not open the display (a new server on a loaded machine) is started again.
+start_openbox() {
+    openbox >>"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    pids+=($openbox_pid)
 }
+manages_display() {
+    timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$openbox_pid" 2>/dev/null || start_openbox
+    return 1
+}
+start_openbox
 wait_until "$window_limit" manages_display || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 # The id of the visible window whose name matches, within SECONDS; empty on time-out.
