@@ -28,6 +28,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <fstream>
+#include <iterator>
+
 // Texts in failure messages as they read.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -379,6 +382,143 @@ TEST_F(SettingsTest, ApplyOnTheHolidaysPageStoresTheListInOrder) {
     EXPECT_EQ(profileInteger("FAR", "Call"), ctRegion1);
 }
 
+// Every word of the tariff model that a settings page shows or stores.
+struct TariffInMemory {
+    unsigned call = 0;
+    CallSettings callSettings;
+    std::vector<unsigned> bands;
+    ProviderValues provider{};
+    unsigned dollar = 0;
+    std::vector<std::string> holidays;
+
+    static TariffInMemory now() {
+        TariffInMemory t;
+        t.call = uCall;
+        t.callSettings = callSettingsFromModel();
+        for (const TiVal& band : uTiVals) {
+            t.bands.insert(t.bands.end(), {band.uStart.load(), band.uEnd.load(), band.uDurF.load(),
+                                           band.uDurH.load()});
+        }
+        t.provider = providerFromModel();
+        t.dollar = bDollar;
+        t.holidays = holidaysFromModel();
+        return t;
+    }
+};
+
+void expectSame(const TariffInMemory& actual, const TariffInMemory& expected) {
+    EXPECT_EQ(actual.call, expected.call);
+    EXPECT_EQ(actual.callSettings.rate, expected.callSettings.rate);
+    EXPECT_EQ(actual.callSettings.currency, expected.callSettings.currency);
+    EXPECT_EQ(actual.bands, expected.bands);
+    EXPECT_EQ(actual.provider, expected.provider);
+    EXPECT_EQ(actual.dollar, expected.dollar);
+    EXPECT_EQ(actual.holidays, expected.holidays);
+}
+
+std::string profileBytes() {
+    std::ifstream in("TRELX.INI", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+enum class ApplyBy { mouse, tabAndSpace, tabAndEnter };
+
+struct RefusalCase {
+    const char* name;
+    PageHandle ASettingsWindow::*page;
+    SpinButton* (*field)(ASettingsWindow*);
+    const char* typed;
+    ApplyBy apply;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ApplyRefuses : public SettingsTest, public testing::WithParamInterface<RefusalCase> {
+protected:
+    // As a user reaches Apply from the field: the mouse, or Tab until Apply has the focus and
+    // then Space or Enter.
+    static void reachApply(ASettingsWindow* settings, ApplyBy how) {
+        QPushButton* apply = button(settings, idApplyButton);
+        if (how == ApplyBy::mouse) {
+            QTest::mouseClick(apply, Qt::LeftButton);
+            settled();
+            return;
+        }
+        for (int tabs = 0; tabs < 80 && QApplication::focusWidget() != apply; ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), apply) << "Tab reaches Apply";
+        QTest::keyClick(apply, how == ApplyBy::tabAndSpace ? Qt::Key_Space : Qt::Key_Return);
+        settled();
+    }
+};
+
+TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
+    startMain(ctLongDist);
+    const std::string profile = profileBytes();
+    QPointer<ASettingsWindow> settings = openSettings();
+    settings->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    turn(settings, (*settings).*GetParam().page);
+    // What the turn read into the model.
+    const TariffInMemory shown = TariffInMemory::now();
+    SpinButton* field = GetParam().field(settings);
+
+    // A click into the field, its text selected, the new text over it.
+    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field->lineEdit(), GetParam().typed);
+    reachApply(settings, GetParam().apply);
+
+    ASSERT_NE(settings, nullptr) << "the window stays";
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->bApplied, 0);
+    EXPECT_EQ(beeper.beeps().back(), (Beep{100, 110}));
+    EXPECT_EQ(QApplication::focusWidget(), field) << "the field to mend";
+    EXPECT_EQ(field->lineEdit()->selectedText(), GetParam().typed) << "as typed, selected";
+    EXPECT_EQ(profileBytes(), profile) << "nothing stored";
+    expectSame(TariffInMemory::now(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ApplyRefuses,
+    testing::Values(
+        RefusalCase{"hour_30_by_the_mouse", &ASettingsWindow::phLocal,
+                    [](ASettingsWindow* s) { return s->pTimeSpin[0]; }, "30", ApplyBy::mouse},
+        RefusalCase{"end_hour_25_by_tab_and_space", &ASettingsWindow::phRegion1,
+                    [](ASettingsWindow* s) { return s->pTimeSpin[9]; }, "25", ApplyBy::tabAndSpace},
+        RefusalCase{"seconds_1500_by_tab_and_enter", &ASettingsWindow::phLongDist,
+                    [](ASettingsWindow* s) { return s->pTimeSpin[16]; }, "1500",
+                    ApplyBy::tabAndEnter},
+        RefusalCase{"rate_301_by_the_mouse", &ASettingsWindow::phCallTypes,
+                    [](ASettingsWindow* s) { return s->pRateSpin; }, "301", ApplyBy::mouse},
+        RefusalCase{"provider_hour_99_by_tab_and_space", &ASettingsWindow::phProvider,
+                    [](ASettingsWindow* s) { return s->pDxSpin[2]; }, "99", ApplyBy::tabAndSpace},
+        RefusalCase{"communication_letters_by_the_mouse", &ASettingsWindow::phProvider,
+                    [](ASettingsWindow* s) { return s->pDxSpin[6]; }, "ab", ApplyBy::mouse},
+        RefusalCase{"communication_51_by_tab_and_enter", &ASettingsWindow::phProvider,
+                    [](ASettingsWindow* s) { return s->pDxSpin[7]; }, "51", ApplyBy::tabAndEnter}),
+    [](const auto& info) { return info.param.name; });
+
+// The same way with a number in range: stored as typed.
+TEST_F(ApplyRefuses, TakesANumberInRangeAsTyped) {
+    startMain(ctLongDist);
+    ASettingsWindow* settings = openSettings();
+    settings->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    turn(settings, settings->phLocal);
+    SpinButton* field = settings->pTimeSpin[0];
+    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field->lineEdit(), "23");
+    reachApply(settings, ApplyBy::mouse);
+    EXPECT_EQ(profileInteger("LOCAL", "StartP1"), 23);
+    EXPECT_EQ(uTiVals[band::P1].uStart.load(), 23u);
+}
+
 // Choices where the window could store nothing sound: the Apply is refused, the window stays.
 TEST_F(SettingsTest, ApplyRefusesAnHourOutsideItsRangeAndAnEmptyHolidayList) {
     startMain();
@@ -593,40 +733,6 @@ INSTANTIATE_TEST_SUITE_P(
                   [](ASettingsWindow* s) { s->pButtonFrame->pushButton(idApplyButton)->click(); },
                   1}),
     [](const auto& info) { return info.param.name; });
-
-// Every word of the tariff model that a settings page shows or stores.
-struct TariffInMemory {
-    unsigned call = 0;
-    CallSettings callSettings;
-    std::vector<unsigned> bands;
-    ProviderValues provider{};
-    unsigned dollar = 0;
-    std::vector<std::string> holidays;
-
-    static TariffInMemory now() {
-        TariffInMemory t;
-        t.call = uCall;
-        t.callSettings = callSettingsFromModel();
-        for (const TiVal& band : uTiVals) {
-            t.bands.insert(t.bands.end(), {band.uStart.load(), band.uEnd.load(), band.uDurF.load(),
-                                           band.uDurH.load()});
-        }
-        t.provider = providerFromModel();
-        t.dollar = bDollar;
-        t.holidays = holidaysFromModel();
-        return t;
-    }
-};
-
-void expectSame(const TariffInMemory& actual, const TariffInMemory& expected) {
-    EXPECT_EQ(actual.call, expected.call);
-    EXPECT_EQ(actual.callSettings.rate, expected.callSettings.rate);
-    EXPECT_EQ(actual.callSettings.currency, expected.callSettings.currency);
-    EXPECT_EQ(actual.bands, expected.bands);
-    EXPECT_EQ(actual.provider, expected.provider);
-    EXPECT_EQ(actual.dollar, expected.dollar);
-    EXPECT_EQ(actual.holidays, expected.holidays);
-}
 
 enum class CloseBy { cancel, closeButton, escape };
 
