@@ -4,6 +4,7 @@
 // seconds, units and charge. Printing and the details window rely on these columns, and read
 // them from DayLineColumns below rather than counting them out themselves.
 
+#include "line_field.h"
 #include "text.h"
 
 #include <cstddef>
@@ -17,17 +18,6 @@ struct ColumnLabels {
     std::string isMin;
     std::string isSec;
     std::string isUnits;
-};
-
-// A field of a fixed-column line: its first column, counting from 1, and its width.
-struct LineField {
-    std::size_t first;
-    std::size_t width;
-
-    // The column after the field.
-    constexpr std::size_t end() const { return first + width; }
-    // The field's text in `line`, blanks where the line ends before the field does.
-    std::string in(std::string_view line) const { return text::subString(line, first, width); }
 };
 
 // Where each field of a day line or of the totals line stands. The label, the ": " and the calls
