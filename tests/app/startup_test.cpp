@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, StartupLog,
 // not: the status line shows them whole.
 TEST_F(WindowTest, TotalsWiderThanTheirColumnsAreShownWhole) {
     writeProfile();
-    QuietProfileUi ui;
+    QuietProfileUi ui(application::userResourceLibrary());
     uURate = 30;
     isCurr = "EUR";
     setProfile(ui);
