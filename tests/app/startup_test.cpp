@@ -250,6 +250,25 @@ INSTANTIATE_TEST_SUITE_P(Arguments, StartupLog,
                                          std::vector<std::string>{"LOG", "/E"},
                                          std::vector<std::string>{"/E", "LOG", "/E"}));
 
+// At 30 per unit in euros the sample month's days fit their columns and its totals of 117.90 do
+// not: the status line shows them whole.
+TEST_F(WindowTest, TotalsWiderThanTheirColumnsAreShownWhole) {
+    writeProfile();
+    QuietProfileUi ui(application::userResourceLibrary());
+    uURate = 30;
+    isCurr = "EUR";
+    setProfile(ui);
+    start({"/ENGLISH", sampleLog});
+    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    EXPECT_EQ(labelText(window->pStatusText),
+              "LOG03-96  :   11 Calls  134 Min. 23 Sec.  393 Units 117.90 EUR");
+    EXPECT_EQ(window->pListBox->lines().back(),
+              "03/29/1996:    1 Calls    7 Min. 33 Sec.   37 Units 11.10 EUR");
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->pStatusText->width(), window->pStatusText->sizeHint().width())
+        << "the status line has room for the whole line";
+}
+
 struct UnopenedCase {
     const char* name;
     std::vector<std::string> arguments;
