@@ -16,6 +16,7 @@
 #include "menu_bar.h"
 #include "message_box.h"
 #include "read_file.h"
+#include "settings_window.h"
 #include "spooler.h"
 #include "window_id.h"
 #include "worker_threads.h"
@@ -114,6 +115,8 @@ APhoneWindow::~APhoneWindow() {
     // First of all: a read still running must not reach the controls that go now.
     link_->revoke();
     delete hwnDetails; // its thread's link goes with it
+    // The settings windows go while this window can still take their notice as their owner.
+    qDeleteAll(findChildren<ASettingsWindow*>(Qt::FindDirectChildrenOnly));
     if (hwnHelp == pHelpWindow) {
         hwnHelp = nullptr;
     }

@@ -115,14 +115,12 @@ bool takesFocus(ResControlKind kind) {
 }
 
 // A combination box takes the focus in its entry field; its list is reached by the cursor keys
-// there or by a click, as one control of the frame.
+// there or by a click, as one control of the frame. Qt hands a widget's focus policy on to its
+// focus proxy, so the box's own policy is the entry's.
 void setFocusPolicyOf(QWidget* widget, Qt::FocusPolicy policy) {
+    widget->setFocusPolicy(policy);
     if (auto* combo = qobject_cast<ComboBox*>(widget)) {
-        combo->entry()->setFocusPolicy(policy);
         combo->list()->setFocusPolicy(Qt::ClickFocus);
-        combo->setFocusPolicy(Qt::NoFocus);
-    } else {
-        widget->setFocusPolicy(policy);
     }
 }
 

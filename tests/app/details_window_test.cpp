@@ -4,6 +4,7 @@
 #include "list_details.h"
 #include "log_lines.h"
 #include "menu_bar.h"
+#include "recording_details.h"
 #include "wait_until.h"
 #include "window_fixture.h"
 
@@ -77,22 +78,6 @@ protected:
         EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
         EXPECT_EQ(window->pInfoArea->text(), " Enter or DblClick for Details");
     }
-
-    class RecordingDetails : public DetailsView {
-    public:
-        void setInfoText(int) override {}
-        int appendEntry(const std::string& entry) override {
-            entries.push_back(entry);
-            return static_cast<int>(entries.size()) - 1;
-        }
-        void removeEntry(int index) override { entries.erase(entries.begin() + index); }
-        void insertEntry(int index, const std::string& entry) override {
-            entries.insert(entries.begin() + index, entry);
-        }
-        void enableMenuItem(int) override {}
-        void refresh() override {}
-        std::vector<std::string> entries;
-    };
 };
 
 TEST_F(DetailsWindowTest, EnterOnADayShowsItsSessionsAndEventsInAWindowOfItsDate) {

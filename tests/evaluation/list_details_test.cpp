@@ -1,6 +1,6 @@
 #include "list_details.h"
 #include "log_lines.h"
-#include "recording_views.h"
+#include "recording_details.h"
 #include "temp_file.h"
 
 #include <gmock/gmock.h>

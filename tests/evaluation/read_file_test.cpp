@@ -1,6 +1,7 @@
 #include "log_lines.h"
 #include "read_file.h"
-#include "recording_views.h"
+#include "recording_beeper.h"
+#include "recording_view.h"
 #include "tariff_fixture.h"
 #include "temp_file.h"
 #include "trelxdlge.h"
@@ -158,7 +159,7 @@ TEST_F(ReadFile, OneMessagePerRecordOutOfBand) {
                     record("03/15/1996", "10:00:00", "10:00:10", "   0", "10"),
                     record("03/16/1996", "10:00:00", "30:00:10", "   0", "10")}));
     EXPECT_THAT(view.messages, ElementsAre("03/15/1996 ", "03/16/1996 "));
-    EXPECT_EQ(beeper.tones.size(), 2u);
+    EXPECT_EQ(beeper.beeps().size(), 2u);
     EXPECT_EQ(DayLineColumns::calls.in(view.status), "   4");
 }
 

@@ -1,7 +1,8 @@
 #include "page_values.h"
 
 #include "band_rows.h"
-#include "trelxdlge.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -110,6 +111,34 @@ void providerToModel(const ProviderValues& values) {
     for (int i = 0; i < providerSpinCount; ++i) {
         *providerWord(i) = values[i];
     }
+}
+
+CallSettings callSettingsFromModel() {
+    return {uURate.load(), isCurr.get()};
+}
+
+void callSettingsToModel(const CallSettings& settings) {
+    uURate = settings.rate;
+    isCurr = settings.currency;
+}
+
+std::vector<std::string> holidaysFromModel() {
+    std::vector<std::string> entries;
+    for (unsigned i = 0; i <= uHoliCnt && i < holidayEntries; ++i) {
+        entries.push_back(isHoliday[i].get());
+    }
+    return entries;
+}
+
+void holidaysToModel(const std::vector<std::string>& entries) {
+    const auto n = std::min<std::size_t>(entries.size(), holidayEntries);
+    if (n == 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        isHoliday[i] = entries[i];
+    }
+    uHoliCnt = static_cast<unsigned>(n - 1);
 }
 
 PageGroups shownBy(int type) {
