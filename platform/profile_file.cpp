@@ -189,30 +189,14 @@ void Profile::addOrReplaceElementWithKey(const std::string& key, const std::stri
 }
 
 void Profile::addOrReplaceElements(const std::vector<ProfileElement>& elements) {
-    struct Change {
-        const std::string& section;
-        const std::string& key;
-        std::string data;
-    };
     if (elements.empty()) {
         return;
     }
-    std::vector<Change> changes;
-    for (const ProfileElement& element : elements) {
-        const std::string& section = sectionOrDefault(element.section);
-        checkProfileName(section, "section", fileName_);
-        checkProfileName(element.key, "key", fileName_);
-        changes.push_back(
-            {section, element.key,
-             std::holds_alternative<long>(element.value)
-                 ? integerElementData(std::get<long>(element.value))
-                 : textElementData(std::get<std::string>(element.value), element.key, fileName_)});
-    }
+    // Before the lock is taken: a request that cannot be stored touches no file.
+    checkProfileElements(elements, defaultSection_, fileName_);
     ProfileWriter writer(fileName_);
     ProfileSections sections = lockedSections(fileName_, writer);
-    for (Change& change : changes) {
-        putProfileData(sections, change.section, change.key, std::move(change.data));
-    }
+    putProfileElements(sections, elements, defaultSection_, fileName_);
     const std::string bytes = profileBytesOf(sections, fileName_);
     const auto savedAt = wallClock();
     const FileState saved = writer.save(bytes);

@@ -18,17 +18,10 @@
 // directory the user may not write, is read but never replaced: a write fails recoverably.
 
 #include "profile_error.h"
+#include "profile_layout.h"
 
 #include <string>
-#include <variant>
 #include <vector>
-
-// One key to write: an integer or a text element; an empty section is the default section.
-struct ProfileElement {
-    std::string section;
-    std::string key;
-    std::variant<long, std::string> value;
-};
 
 class Profile {
 public:

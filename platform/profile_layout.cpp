@@ -231,6 +231,44 @@ void putProfileData(ProfileSections& sections, const std::string& section, const
     }
 }
 
+namespace {
+
+const std::string& sectionOf(const ProfileElement& element, const std::string& defaultSection,
+                             const std::string& fileName) {
+    const std::string& section = element.section.empty() ? defaultSection : element.section;
+    if (section.empty()) {
+        throw ProfileError(fileName + ": no section was named", ProfileFault::invalid);
+    }
+    return section;
+}
+
+std::string dataOf(const ProfileElement& element, const std::string& fileName) {
+    if (const long* value = std::get_if<long>(&element.value)) {
+        return integerElementData(*value);
+    }
+    return textElementData(std::get<std::string>(element.value), element.key, fileName);
+}
+
+} // namespace
+
+void checkProfileElements(const std::vector<ProfileElement>& elements,
+                          const std::string& defaultSection, const std::string& fileName) {
+    for (const ProfileElement& element : elements) {
+        checkProfileName(sectionOf(element, defaultSection, fileName), "section", fileName);
+        checkProfileName(element.key, "key", fileName);
+        dataOf(element, fileName);
+    }
+}
+
+void putProfileElements(ProfileSections& sections, const std::vector<ProfileElement>& elements,
+                        const std::string& defaultSection, const std::string& fileName) {
+    checkProfileElements(elements, defaultSection, fileName);
+    for (const ProfileElement& element : elements) {
+        putProfileData(sections, sectionOf(element, defaultSection, fileName), element.key,
+                       dataOf(element, fileName));
+    }
+}
+
 void checkProfileName(const std::string& name, const char* what, const std::string& fileName) {
     if (name.empty() || name.find('\0') != std::string::npos || name.size() + 1 > longest16) {
         throw ProfileError(fileName + ": the " + what + " name " + quoted(name) +

@@ -15,16 +15,21 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 struct ProfileKey {
     std::string name;
     std::string data;
+
+    bool operator==(const ProfileKey&) const = default;
 };
 
 struct ProfileSection {
     std::string name;
     std::vector<ProfileKey> keys;
+
+    bool operator==(const ProfileSection&) const = default;
 };
 
 // Sections and their keys in the order of the file.
@@ -57,6 +62,24 @@ const std::string& profileData(const ProfileSections& sections, const std::strin
                                const std::string& key, const std::string& fileName);
 // The section of that name, or none.
 const ProfileSection* findProfileSection(const ProfileSections& sections, const std::string& name);
+
+// One key to write: an integer or a text element; an empty section is the default section.
+struct ProfileElement {
+    std::string section;
+    std::string key;
+    std::variant<long, std::string> value;
+};
+
+// Fails unless every element can be stored: a section is named, no name is empty, holds a zero
+// or is too long, no text is too long.
+void checkProfileElements(const std::vector<ProfileElement>& elements,
+                          const std::string& defaultSection, const std::string& fileName);
+
+// Puts the elements into `sections` in the order given, as one by one they would be put; an
+// element naming no section goes into `defaultSection`. Fails, with nothing put, when one of them
+// cannot be stored.
+void putProfileElements(ProfileSections& sections, const std::vector<ProfileElement>& elements,
+                        const std::string& defaultSection, const std::string& fileName);
 
 // Adds the key at the end of its section (a new section at the end), or replaces the data of
 // the key where it stands.
