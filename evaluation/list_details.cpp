@@ -53,6 +53,7 @@ std::string eventEntry(std::string_view line, const std::string& isSec) {
 void listDetails(const std::string& dayLine, const std::string& fileName, const std::string& isSec,
                  const std::string& isConnect, DetailsView& view) {
     view.setInfoText(idsReading);
+    view.post();
     const std::string date = DayLineColumns::label.in(dayLine);
     {
         LogReader log(fileName);
@@ -86,4 +87,5 @@ void listDetails(const std::string& dayLine, const std::string& fileName, const 
     view.enableMenuItem(idPrintDetails);
     view.setInfoText(idsCloseDetailsF3);
     view.refresh();
+    view.settle();
 }

@@ -62,6 +62,7 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
         uTiWork[b] = uTiVals[b];
     }
     view.setInfoText(idsReading);
+    view.post();
     Day day;
     sValues totals;
     const auto unitPrice = static_cast<float>(uURate / 100.0);
@@ -127,4 +128,6 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
     view.setLoaded();
     view.enableMenuItem(idPrint);
     view.enableMenuItem(idNew);
+    // The end of the read reaches the window as one change, done when the read ends.
+    view.settle();
 }
