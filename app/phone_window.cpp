@@ -227,7 +227,7 @@ void APhoneWindow::openStartupLog() {
     if (cArg <= 1) {
         return;
     }
-    isFileName = application::argument(cArg - 1);
+    isFileName = logFileName(application::argument(cArg - 1));
     if (!canOpenLog(isFileName)) {
         return; // no message: the window is as after a start without a log
     }

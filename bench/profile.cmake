@@ -1,4 +1,4 @@
-# A first start's key writes into TRELX.INI, each opening, parsing and saving the profile, against
-# the same writes into one profile in memory saved once.
+# The profile work of a first start, against the same key writes saved one at a time and saved
+# once; and TRELX.INI of a first start against the bytes it held when each write was a save.
 trelvix_bench(profile_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/profile_bench.cpp
               LIBS tariff platform_core evaluation)

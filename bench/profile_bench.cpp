@@ -1,10 +1,11 @@
-// The cost of writing TRELX.INI one key at a time. A first start writes some 200 keys, and each
-// write opens the profile, parses it, takes the lock and saves it to the disk. Measured here in
-// one run, in a directory on the disk:
+// The profile work of a first start: the defaults of every call type, 210 key writes, go into
+// TRELX.INI. Measured in one run, in a directory on the disk, each as the median of nine
+// repetitions in random order with their fastest and slowest:
 //   FirstStart        the start-up flow itself (setupDefaults) without a profile
-//   KeyByKey          the same writes made directly, one save each
-//   SavedOnce         the same writes into one profile in memory, saved once
-// It prints the figures and never fails.
+//   KeyByKey          the same writes made one at a time, a save each, as a first start once did
+//   SavedOnce         the same writes through the profile's many-keys write, saved once
+// Then it tells whether the first start's profile work stays under its goal of 50 ms and
+// whether TRELX.INI holds the bytes that the writes one at a time left. It never fails.
 
 #include "beep.h"
 #include "bench_main.h"
@@ -19,8 +20,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,14 +129,69 @@ void SavedOnce(benchmark::State& state) {
     state.counters["keys"] = static_cast<double>(writes.size());
 }
 
-BENCHMARK(FirstStart)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(KeyByKey)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SavedOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+std::string fileBytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
-} // namespace
+// TRELX.INI of a first start as it was when each write was a save of its own.
+const std::string goldenFile = TRELVIX_SOURCE_DIR "/tests/tariff/first_start.ini";
+
+// Keeps the median, the fastest and the slowest repetition of each benchmark.
+class KeepingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median" || run.aggregate_name == "min" ||
+                run.aggregate_name == "max") {
+                times[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, std::map<std::string, double>> times; // in milliseconds
+};
+
+void registerAll() {
+    const auto add = [](const char* name, void (*function)(benchmark::State&)) {
+        benchmark::RegisterBenchmark(name, function)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Repetitions(9)
+            ->ComputeStatistics(
+                "min",
+                [](const std::vector<double>& t) { return *std::min_element(t.begin(), t.end()); })
+            ->ComputeStatistics(
+                "max",
+                [](const std::vector<double>& t) { return *std::max_element(t.begin(), t.end()); })
+            ->ReportAggregatesOnly(true);
+    };
+    add("FirstStart", FirstStart);
+    add("KeyByKey", KeyByKey);
+    add("SavedOnce", SavedOnce);
+}
+
+void printVerdict(const KeepingReporter& reporter) {
+    const auto found = reporter.times.find("FirstStart");
+    if (found != reporter.times.end() && found->second.size() == 3) {
+        const auto& t = found->second;
+        std::printf("first start's profile work: median %.2f ms (min %.2f, max %.2f); goal under "
+                    "50 ms: %s\n",
+                    t.at("median"), t.at("min"), t.at("max"),
+                    t.at("median") < 50 ? "met" : "NOT met");
+    }
+    std::filesystem::remove(iniFile);
+    initMainStatics();
+    setupDefaults(ui());
+    const std::string written = fileBytes(iniFile);
+    const std::string golden = fileBytes(goldenFile);
+    std::printf("TRELX.INI of a first start byte for byte as before: %s (%zu bytes, %s %zu)\n",
+                !golden.empty() && written == golden ? "yes" : "NO", written.size(),
+                goldenFile.c_str(), golden.size());
+}
 
 // A directory of its own on the disk, as the user's current directory would be, for as long as
-// the benchmarks run.
+// the benchmarks run; the verdict once they have.
 class ProfileSetting : public BenchSetting {
 public:
     ProfileSetting()
@@ -140,6 +201,7 @@ public:
         }
         std::filesystem::current_path(directory_);
         setBeeper(&silence_);
+        registerAll();
     }
     ~ProfileSetting() override {
         setBeeper(nullptr);
@@ -147,11 +209,22 @@ public:
         std::filesystem::remove_all(directory_);
     }
 
+    // The repetitions of the three interleaved, so that a busy spell of the machine shows in the
+    // spread of each rather than in one of them; flags given on the command line come after.
+    std::vector<std::string> flags() const override {
+        return {"--benchmark_enable_random_interleaving=true"};
+    }
+    benchmark::BenchmarkReporter* reporter() override { return &reporter_; }
+    void afterRun() override { printVerdict(reporter_); }
+
 private:
     char directory_[40] = "/var/tmp/trelvix-profile-bench-XXXXXX";
     const std::filesystem::path previous_;
     SilentBeeper silence_;
+    KeepingReporter reporter_;
 };
+
+} // namespace
 
 std::unique_ptr<BenchSetting> setUpBenchmarks(int&, char**) {
     return std::make_unique<ProfileSetting>();

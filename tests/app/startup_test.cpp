@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QShortcut>
 
+#include <sys/stat.h>
+
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -253,16 +255,48 @@ INSTANTIATE_TEST_SUITE_P(Arguments, StartupLog,
                                          std::vector<std::string>{"LOG", "/E"},
                                          std::vector<std::string>{"/E", "LOG", "/E"}));
 
+// At 30 per unit in euros the sample month's days fit their columns and its totals of 117.90 do
+// not: the status line shows them whole.
+TEST_F(WindowTest, TotalsWiderThanTheirColumnsAreShownWhole) {
+    writeProfile();
+    QuietProfileUi ui(application::userResourceLibrary());
+    uURate = 30;
+    isCurr = "EUR";
+    setProfile(ui);
+    start({"/ENGLISH", sampleLog});
+    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    EXPECT_EQ(labelText(window->pStatusText),
+              "LOG03-96  :   11 Calls  134 Min. 23 Sec.  393 Units 117.90 EUR");
+    EXPECT_EQ(window->pListBox->lines().back(),
+              "03/29/1996:    1 Calls    7 Min. 33 Sec.   37 Units 11.10 EUR");
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->pStatusText->width(), window->pStatusText->sizeHint().width())
+        << "the status line has room for the whole line";
+}
+
+TEST_F(WindowTest, AStartupLogNamedInAnotherCaseIsReadUnderItsOwnName) {
+    writeProfile();
+    std::filesystem::copy_file(sampleLog, directory_ / "LOG03-96.CIS");
+    start({"/ENGLISH", "log03-96.cis"});
+    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    EXPECT_EQ(window->isFileName, "LOG03-96.CIS");
+    EXPECT_EQ(window->pListBox->lines(), evaluatedWithoutWindow(*window, sampleLog).lines);
+}
+
 struct UnopenedCase {
     const char* name;
     std::vector<std::string> arguments;
     const char* fileName;
+    void (*make)() = nullptr; // makes the file in the current directory first
 };
 
 class UnopenedStartupLog : public WindowTest, public testing::WithParamInterface<UnopenedCase> {};
 
 TEST_P(UnopenedStartupLog, IsIgnoredWithoutMessage) {
     writeProfile();
+    if (GetParam().make != nullptr) {
+        GetParam().make();
+    }
     start(GetParam().arguments);
     QCoreApplication::processEvents();
     EXPECT_EQ(workersRunning(), 0) << "no read started";
@@ -282,7 +316,16 @@ INSTANTIATE_TEST_SUITE_P(
                     UnopenedCase{"option_twice", {"/e", "/en"}, "/e"},
                     UnopenedCase{"directory_by_path",
                                  {"/ENGLISH", TRELVIX_SOURCE_DIR "/samples"},
-                                 TRELVIX_SOURCE_DIR "/samples"}),
+                                 TRELVIX_SOURCE_DIR "/samples"},
+                    UnopenedCase{"named_pipe",
+                                 {"/ENGLISH", "LOG06-96.CIS"},
+                                 "LOG06-96.CIS",
+                                 [] { ::mkfifo("LOG06-96.CIS", 0600); }},
+                    UnopenedCase{"named_pipe_in_other_case",
+                                 {"/ENGLISH", "log06-96.cis"},
+                                 "LOG06-96.CIS",
+                                 [] { ::mkfifo("LOG06-96.CIS", 0600); }},
+                    UnopenedCase{"device", {"/ENGLISH", "/dev/zero"}, "/dev/zero"}),
     [](const auto& info) { return info.param.name; });
 
 // A record whose hours lie in no band, between two good days.
