@@ -196,8 +196,9 @@ bool APhoneWindow::setupClient() {
 }
 
 bool APhoneWindow::setupHelp() {
-    pHelpWindow = new HelpWindow(HelpFile::open(getDLLStrings(idsHelpFile)),
-                                 fromCp850(getDLLStrings(idsHelpTitle)), this);
+    pHelpWindow =
+        new HelpWindow([file = getDLLStrings(idsHelpFile)] { return HelpFile::open(file); },
+                       fromCp850(getDLLStrings(idsHelpTitle)), this);
     pHelpWindow->setHelpTable(application::userResourceLibrary(), idHelpTable);
     hwnHelp = pHelpWindow;
     pHelpWindow->associate(this, windowId(this));

@@ -14,9 +14,12 @@
 #include "trelxdlge.h"
 #include "window_id.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 QPointer<ASettingsWindow> hwnset;
@@ -112,12 +115,38 @@ ASettingsWindow::~ASettingsWindow() {
     }
 }
 
+// At its place near the desktop's lower left corner; a further window, while others are open,
+// one step up and to the right of the one there, so that it is seen as a window of its own.
 void ASettingsWindow::placeFrame() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
     setFixedSize(settingsSize);
-    move(desktop.left() + fromLowerLeft.x(),
-         desktop.bottom() + 1 - fromLowerLeft.y() - settingsSize.height());
+    const QPoint first(desktop.left() + fromLowerLeft.x(),
+                       desktop.bottom() + 1 - fromLowerLeft.y() - settingsSize.height());
+    const int step = cascadeStep();
+    QPoint at = first;
+    while (placeTaken(at)) {
+        at += QPoint(step, -step);
+        if (!desktop.contains(QRect(at, settingsSize))) {
+            at = first;
+            break;
+        }
+    }
+    move(at);
+}
+
+int ASettingsWindow::cascadeStep() const {
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+}
+
+bool ASettingsWindow::placeTaken(QPoint at) const {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* other = qobject_cast<ASettingsWindow*>(window);
+        if (other != nullptr && other != this && other->isVisible() && other->pos() == at) {
+            return true;
+        }
+    }
+    return false;
 }
 
 SpinButton* ASettingsWindow::createSpinButton(int id, SpinRange range, int limit,
@@ -278,6 +307,7 @@ void ASettingsWindow::setDefaults() {
         return;
     }
     pPhoneWin->setPDefaults(type);
+    unsaved_ = unsaved_ | defaultedBy(type);
     ValsToPage(type);
 }
 
@@ -369,6 +399,7 @@ bool ASettingsWindow::applyTiming() {
     callTypesPage_->storeModel();
     pPhoneWin->setProfile();
     pPhoneWin->updateProfile(type);
+    unsaved_ = unsaved_ - stored;
     bApplied = 1;
     appliedType_ = type;
     return true;
@@ -389,12 +420,41 @@ void ASettingsWindow::writePageMsg(PageHandle page, int stringId) {
     }
 }
 
-// However the window goes, the evaluations after it take the band table of the selected call
-// type: a page turn may have left another zone's table in the model. A zone or the provider page
-// applied has just made its table the selected one, which then stays as it was stored.
-void ASettingsWindow::closeEvent(QCloseEvent* event) {
-    if (!bApplied || appliedType_ > ctProvider) {
-        pPhoneWin->readProfile(static_cast<int>(uCall.load()));
+// However the window goes, the tariff in memory is then the one TRELX.INI holds, so that the
+// call-type label, the evaluations after it and the profile agree: what Defaults put into the
+// model and no Apply stored is read back, and the band table is that of the selected call type,
+// which a page turn may have replaced by another zone's. A zone or the provider page applied has
+// just made its table the selected one.
+// Escape does what Cancel does, from whichever control has the focus: none of them takes it.
+void ASettingsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        command(idCancelButton);
+        return;
     }
+    QWidget::keyPressEvent(event);
+}
+
+void ASettingsWindow::closeEvent(QCloseEvent* event) {
+    readBackModel();
     event->accept();
+}
+
+void ASettingsWindow::readBackModel() {
+    if (unsaved_.callSettings) {
+        pPhoneWin->testProfile();
+    }
+    const int call = static_cast<int>(uCall.load());
+    bool bandsOfCall = bApplied && appliedType_ <= ctProvider;
+    if (unsaved_.provider && call != ctProvider) {
+        // The provider values come with the band table of LOCAL.
+        pPhoneWin->readProfile(ctProvider);
+        bandsOfCall = call == ctLocal;
+    }
+    if (!bandsOfCall) {
+        pPhoneWin->readProfile(call);
+    }
+    if (unsaved_.holidays) {
+        pPhoneWin->readProfile(ctHolidays);
+    }
+    unsaved_ = {};
 }

@@ -19,6 +19,7 @@
 
 #include "notebook.h"
 #include "page_spins.h"
+#include "page_values.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -92,6 +93,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createCallPage();
@@ -100,18 +102,24 @@ private:
     void createHolidayPage();
     void createPushButtons();
     void placeFrame();
+    int cascadeStep() const;
+    // Whether another settings window on screen has its corner at `at`.
+    bool placeTaken(QPoint at) const;
     void pageTurned(PageHandle page);
     // Posted, as the window system posts a close request.
     void closeLater();
     // The first field of the page on top that Apply cannot take as it stands; null when none.
     QWidget* unreadableField(int type) const;
     bool refuseApply(QWidget* field);
+    // Reads back from the profile what the model holds and TRELX.INI may not.
+    void readBackModel();
 
     CallTypesPage* callTypesPage_ = nullptr;
     TimingPage* timingPage_ = nullptr;
     ProviderPage* providerPage_ = nullptr;
     HolidayPage* holidayPage_ = nullptr;
     int appliedType_ = -1; // the CallType of the page applied
+    PageGroups unsaved_;   // what Defaults put into the model and no Apply stored since
 };
 
 // The settings window constructed last; null before the first.

@@ -167,3 +167,27 @@ PageGroups storedBy(int type) {
     groups.localBands = type == ctProvider;
     return groups;
 }
+
+PageGroups defaultedBy(int type) {
+    PageGroups groups;
+    groups.timing = type >= ctLongDist && type <= ctLocal;
+    groups.provider = type == ctProvider;
+    groups.callSettings = type == ctCallSettings;
+    groups.holidays = type == ctHolidays;
+    return groups;
+}
+
+PageGroups PageGroups::operator|(const PageGroups& other) const {
+    return {
+        timing || other.timing,     provider || other.provider, callSettings || other.callSettings,
+        holidays || other.holidays, callType || other.callType, localBands || other.localBands};
+}
+
+PageGroups PageGroups::operator-(const PageGroups& other) const {
+    return {timing && !other.timing,
+            provider && !other.provider,
+            callSettings && !other.callSettings,
+            holidays && !other.holidays,
+            callType && !other.callType,
+            localBands && !other.localBands};
+}

@@ -63,8 +63,14 @@ struct PageGroups {
     bool callType = false;   // the page's CallType becomes the selected one
     bool localBands = false; // the band table of LOCAL is read from the profile first
     bool operator==(const PageGroups&) const = default;
+    // Each group that either holds; each group of the left one that the right one lacks.
+    PageGroups operator|(const PageGroups& other) const;
+    PageGroups operator-(const PageGroups& other) const;
 };
 
 // For a CallType 0 to 6; any other value has no groups.
 PageGroups shownBy(int type);
 PageGroups storedBy(int type);
+// What Defaults on the page of a CallType puts into the model: a zone's band table, the provider
+// values, the call settings or the holiday list.
+PageGroups defaultedBy(int type);

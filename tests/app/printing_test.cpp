@@ -147,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"03/01/1996:    3 Calls   15 Min. 30 Sec.   68 Units   8.16 DM$",
                                   "03/02/1996:    2 Calls    5 Min. 10 Sec.   15 Units   1.80 DM$"},
                                  "LOG03-96  :    5 Calls   20 Min. 40 Sec.   83 Units   9.96 DM$"},
+                    // Values wider than their columns widen their lines, which print whole.
+                    MainListCase{
+                        "lines_widened_by_their_values",
+                        {"03/15/1996: 12345 Calls 2057 Min. 30 Sec. 12345 Units 1234.50 DM",
+                         "03/16/1996:    2 Calls    5 Min. 10 Sec.   15 Units  4.50 EUR"},
+                        "LOG03-96  :   11 Calls  134 Min. 23 Sec.  393 Units 117.90 EUR"},
                     // What "~New..." and Cancel leave: an empty list and five blanks.
                     MainListCase{"cleared_list", {}, "     "},
                     MainListCase{"code_page_850_as_it_stands",

@@ -1,3 +1,4 @@
+#include "beep.h"
 #include "box_answerer.h"
 #include "cp850.h"
 #include "help_window.h"
@@ -20,7 +21,9 @@
 
 #include <sys/stat.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 namespace {
 
@@ -252,6 +255,25 @@ INSTANTIATE_TEST_SUITE_P(Arguments, StartupLog,
                                          std::vector<std::string>{"LOG", "/E"},
                                          std::vector<std::string>{"/E", "LOG", "/E"}));
 
+// At 30 per unit in euros the sample month's days fit their columns and its totals of 117.90 do
+// not: the status line shows them whole.
+TEST_F(WindowTest, TotalsWiderThanTheirColumnsAreShownWhole) {
+    writeProfile();
+    QuietProfileUi ui(application::userResourceLibrary());
+    uURate = 30;
+    isCurr = "EUR";
+    setProfile(ui);
+    start({"/ENGLISH", sampleLog});
+    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    EXPECT_EQ(labelText(window->pStatusText),
+              "LOG03-96  :   11 Calls  134 Min. 23 Sec.  393 Units 117.90 EUR");
+    EXPECT_EQ(window->pListBox->lines().back(),
+              "03/29/1996:    1 Calls    7 Min. 33 Sec.   37 Units 11.10 EUR");
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->pStatusText->width(), window->pStatusText->sizeHint().width())
+        << "the status line has room for the whole line";
+}
+
 TEST_F(WindowTest, AStartupLogNamedInAnotherCaseIsReadUnderItsOwnName) {
     writeProfile();
     std::filesystem::copy_file(sampleLog, directory_ / "LOG03-96.CIS");
@@ -343,17 +365,54 @@ TEST_F(WindowTest, ClosingWhileTheOutOfBandBoxIsUpEndsCleanly) {
     EXPECT_TRUE(waitForWorkers(std::chrono::seconds(30))) << "the read ends by itself";
 }
 
+// Holds the thread that beeps until the test opens the gate: the evaluation beeps on the read
+// thread before the box of an out-of-band record, so the read stops there, mid-log.
+class GatedBeeper : public Beeper {
+public:
+    GatedBeeper() { setBeeper(this); }
+    ~GatedBeeper() override { setBeeper(nullptr); }
+
+    void beep(unsigned, unsigned) override {
+        std::unique_lock lock(mutex_);
+        entered_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return open_; });
+    }
+    bool entered() {
+        std::lock_guard lock(mutex_);
+        return entered_;
+    }
+    void open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool entered_ = false;
+    bool open_ = false;
+};
+
 TEST_F(WindowTest, ClosingWhileAReadRunsEndsCleanly) {
     writeProfile();
-    start({"/ENGLISH", writeFile("LOG01-90.CIS", logline::manyDays(4000, 10))});
-    ASSERT_TRUE(waitUntil([&] { return labelText(window->pInfoArea) == "Reading input File..."; }));
-    // The GUI thread looks away while the read appends: day lines are queued, and the read
-    // cannot get past the status line, which waits for the GUI thread.
-    QThread::msleep(50);
+    const int daysBefore = 300;
+    const std::string log = logline::manyDays(daysBefore, 10) +
+                            logline::record("12/28/1999", "25:10:00", "25:12:00", "   2", "00") +
+                            "\n" + logline::manyDays(300, 10);
+    GatedBeeper gate;
+    start({"/ENGLISH", writeFile("LOG01-90.CIS", log)});
+    // The read is held at the out-of-band record, its days before it issued, its end not.
+    ASSERT_TRUE(waitUntil([&] { return gate.entered(); }));
+    EXPECT_TRUE(waitUntil([&] { return window->pListBox->count() == daysBefore; }))
+        << window->pListBox->count();
+    EXPECT_EQ(labelText(window->pInfoArea), "Reading input File...");
     EXPECT_EQ(window->bLoaded, 0);
     EXPECT_EQ(workersRunning(), 1);
     window.reset();
     QCoreApplication::processEvents();
+    gate.open();
     EXPECT_TRUE(waitForWorkers(std::chrono::seconds(30))) << "the read ends by itself";
 }
 

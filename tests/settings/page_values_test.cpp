@@ -181,6 +181,19 @@ INSTANTIATE_TEST_SUITE_P(CallTypes, Groups,
                                          GroupCase{"no_page", -1, {}, {}}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(Groups, ThatDefaultsPutIntoTheModel) {
+    const PageGroups bands{.timing = true};
+    const PageGroups provider{.provider = true};
+    const PageGroups callSettings{.callSettings = true};
+    const PageGroups holidays{.holidays = true};
+    const PageGroups expected[] = {bands, bands, bands, bands, provider, callSettings, holidays};
+    for (int type = ctLongDist; type <= ctHolidays; ++type) {
+        EXPECT_EQ(defaultedBy(type), expected[type]) << type;
+    }
+    EXPECT_EQ(defaultedBy(-1), PageGroups{});
+    EXPECT_EQ((bands | holidays) - bands, holidays);
+}
+
 struct AddCase {
     const char* name;
     unsigned items;
