@@ -2,6 +2,7 @@
 
 #include "field_metrics.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -124,6 +125,12 @@ SpinButton::SpinButton(Style style, QWidget* parent)
     : QAbstractSpinBox(parent)
     , style_(style) {
     setStyle(spinButtonStyle());
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(this, value());
+            QAccessible::updateAccessibility(&changed);
+        }
+    });
     if (!style_.master) {
         setButtonSymbols(QAbstractSpinBox::NoButtons);
     }
@@ -156,6 +163,10 @@ std::optional<int> SpinButton::currentNumber() const {
         return std::nullopt;
     }
     return number;
+}
+
+int SpinButton::value() const {
+    return numberOf(typedText()).value_or(shown_);
 }
 
 QString SpinButton::typedText() const {
