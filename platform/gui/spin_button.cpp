@@ -145,8 +145,9 @@ void SpinButton::setRange(int minimum, int maximum) {
 }
 
 void SpinButton::setLimit(int characters) {
+    // The limit is the validator's, for what is typed: a text field's own maximum length would
+    // also cut what the program shows, so that a stored 100 appeared as 10.
     limit_ = characters > 0 ? characters : 0;
-    lineEdit()->setMaxLength(limit_ > 0 ? limit_ : 32767);
     updateGeometry();
 }
 
