@@ -72,6 +72,10 @@ private:
                 (step.kind == ModalStep::messageBox && box == nullptr)) {
                 if (++state->tries < 2000) {
                     poll(state);
+                } else if (modal != nullptr) {
+                    // The step never came: close what stands instead, so that the test fails
+                    // on its steps rather than waiting in that window for ever.
+                    modal->close();
                 }
                 return;
             }
@@ -138,6 +142,9 @@ private:
             return;
         }
         edit->setFocus();
+        // The name is typed whole, so the completer has nothing to add; its list, which comes up
+        // whenever the directory's reader catches up, would take the Return for itself.
+        edit->setCompleter(nullptr);
         QTest::keyClicks(edit, name);
         QTest::keyClick(edit, Qt::Key_Return);
     }
