@@ -196,8 +196,9 @@ bool APhoneWindow::setupClient() {
 }
 
 bool APhoneWindow::setupHelp() {
-    pHelpWindow = new HelpWindow(HelpFile::open(getDLLStrings(idsHelpFile)),
-                                 fromCp850(getDLLStrings(idsHelpTitle)), this);
+    pHelpWindow =
+        new HelpWindow([file = getDLLStrings(idsHelpFile)] { return HelpFile::open(file); },
+                       fromCp850(getDLLStrings(idsHelpTitle)), this);
     pHelpWindow->setHelpTable(application::userResourceLibrary(), idHelpTable);
     hwnHelp = pHelpWindow;
     pHelpWindow->associate(this, windowId(this));
@@ -226,7 +227,7 @@ void APhoneWindow::openStartupLog() {
     if (cArg <= 1) {
         return;
     }
-    isFileName = application::argument(cArg - 1);
+    isFileName = logFileName(application::argument(cArg - 1));
     if (!canOpenLog(isFileName)) {
         return; // no message: the window is as after a start without a log
     }

@@ -49,6 +49,12 @@ public:
 
     // The text of a number as the field shows it.
     QString textFromValue(int value) const;
+    // The widest text of a number in the range, in the field's font.
+    QString widestValueText() const;
+    // The width that the field gives its text, between its frame and its arrows.
+    int textRoom() const;
+    // The field's width at which `text` would just fit its text room.
+    int widthFor(const QString& text) const;
 
     void stepBy(int steps) override;
     // Where the up or the down arrow is drawn; empty for a servant.
