@@ -16,6 +16,7 @@
 #   settings_input_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
 source "$here/user_lib.sh"
+require_tools awk:mawk
 
 layout_tool="$(dirname "$program")/trelvix-settings-layout"
 settings_title='^Trelvix  2.0b - Settings$'
@@ -26,7 +27,8 @@ idApplyButton=4674 idDefaultsButton=4675 idCancelButton=4676
 idsTooManyHolidays=4490 idsBlank=4492
 ctLocal=3 ctProvider=4 ctCallSettings=5 ctHolidays=6
 
-"$layout_tool" >"$work/layout" 2>>"$work/program.log" || fail "trelvix-settings-layout failed"
+step "finding the settings window's parts"
+"$layout_tool" >"$work/layout" 2>>"$work/layout.log" || fail "trelvix-settings-layout failed"
 
 # X Y of a part of the settings window by its line in the layout: "tab 3", "control 3 4614",
 # "button 4674".
@@ -50,7 +52,7 @@ open_settings() {
     xdotool key --clearmodifiers alt+o
     sleep 0.5
     xdotool key --clearmodifiers s
-    settings=$(wait_for_window "$settings_title" 30) || fail "no settings window"
+    settings=$(wait_for_window "$settings_title" "$window_limit") || fail "no settings window"
     focus "$settings"
     sleep 1 # the first page turn reads the profile
 }
@@ -61,17 +63,13 @@ turn_to() {
 }
 
 settings_gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$settings_title" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
+    wait_for_gone "$settings_title" "$window_limit"
 }
 
 # Whether the Holidays page's status line shows the text of that string id.
 status_shows() {
     xwd -silent -id "$settings" >"$work/settings.xwd" || fail "xwd of the settings window"
-    "$layout_tool" --status "$1" "$work/settings.xwd" >/dev/null 2>>"$work/program.log"
+    "$layout_tool" --status "$1" "$work/settings.xwd" >/dev/null 2>>"$work/layout.log"
 }
 
 # Whether TRELX.INI holds KEY with the four bytes of a small integer VALUE after its name.
@@ -113,7 +111,7 @@ start_trelvix "$work/run/$log_name"
 sleep 2
 cp TRELX.INI "$work/first.ini"
 
-# 1. 30 in an hour field, Apply by the mouse: refused.
+step "30 in an hour field, Apply by the mouse"
 open_settings
 turn_to $ctLocal
 click "$settings" control $ctLocal $idStartP1
@@ -121,14 +119,14 @@ xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 30
 click "$settings" button $idApplyButton
 sleep 1
-xdotool search --onlyvisible --name "$settings_title" >/dev/null 2>&1 ||
+window_shown "$settings_title" ||
     fail "Apply with 30 in an hour field closed the settings window"
 cmp -s TRELX.INI "$work/first.ini" || fail "Apply with 30 in an hour field changed TRELX.INI"
 typed=$(copied_line "$settings")
 [[ $typed == 30 ]] || fail "after the refusal the hour field holds '$typed' selected, not 30"
 echo "refused: 30 in the hour field, TRELX.INI unchanged"
 
-# 2. The charge per unit.
+step "the charge per unit typed and applied"
 turn_to $ctCallSettings
 click "$settings" control $ctCallSettings $idRate
 xdotool key --clearmodifiers ctrl+a
@@ -138,7 +136,7 @@ settings_gone || fail "Apply of the charge per unit left the settings window ope
 profile_holds Rate 23 || fail "TRELX.INI does not hold Rate 23"
 echo "applied: charge per unit 23"
 
-# 3. A holiday typed after a click into the field; the thirteenth is refused.
+step "a holiday typed after a click into the field, and a thirteenth"
 open_settings
 turn_to $ctHolidays
 click "$settings" control $ctHolidays $idHoliCBx
@@ -156,7 +154,7 @@ echo "applied: the typed holiday, the thirteenth refused"
 applied=$(settled_lines)
 [[ $applied != "$defaults" ]] || fail "the lines after Apply are those of the defaults"
 
-# 4. Defaults on three pages, Cancel, New.
+step "Defaults on three pages, Cancel, New"
 open_settings
 click "$settings" button $idDefaultsButton
 for page in $ctProvider $ctHolidays; do
@@ -167,7 +165,7 @@ click "$settings" button $idCancelButton
 settings_gone || fail "Cancel left the settings window open"
 focus "$main"
 xdotool key --clearmodifiers alt+f n
-dialog=$(wait_for_window '^Open File Dialog$' 30) || fail "no file dialog after New"
+dialog=$(wait_for_window '^Open File Dialog$' "$window_limit") || fail "no file dialog after New"
 focus "$dialog"
 xdotool type --delay 30 "$log_name"
 xdotool key --clearmodifiers Return
@@ -178,18 +176,18 @@ cmp -s TRELX.INI "$work/first.ini" && fail "TRELX.INI went back to the first sta
 
 focus "$main"
 xdotool key --clearmodifiers alt+f q
-wait_for_exit "$pid" 30
+wait_for_exit "$pid" "$window_limit"
 code=$?
 [[ $code -eq 0 ]] || fail "Quit gave exit code $code"
 
-# A later start on that TRELX.INI (no first start: no box).
+step "a later start on that TRELX.INI"
 "$program" /ENGLISH "$log_name" >>"$work/program.log" 2>&1 &
 pid=$!
 pids+=($pid)
-main=$(wait_for_window "^$main_title\$" 30) || fail "no main window at the later start"
+main=$(wait_for_window "^$main_title\$" "$window_limit") || fail "no main window at the later start"
 later=$(settled_lines)
 [[ $later == "$applied" ]] ||
     fail "a later start gave:"$'\n'"$later"$'\n'"not:"$'\n'"$applied"
 close_with_alt_f4 "$main"
-wait_for_exit "$pid" 30
+wait_for_exit "$pid" "$window_limit"
 echo "PASSED"
