@@ -104,7 +104,10 @@ private:
         // matters once it holds each file that the patterns match (without regard to case). A
         // dialog that would never list one of them shows it after the time limit.
         const QDir directory = dialog.directory();
-        const QStringList matching = directory.entryList(dialog.nameFilters(), QDir::Files);
+        QStringList matching = directory.entryList(dialog.nameFilters(), QDir::Files);
+        // A link to a device is no file the dialog shows.
+        matching.removeIf(
+            [&](const QString& name) { return !QFileInfo(directory.filePath(name)).isFile(); });
         waitUntil(
             [&] {
                 return model->rowCount(view->rootIndex()) > 0 &&
