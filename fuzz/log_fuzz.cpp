@@ -23,28 +23,6 @@
 
 namespace {
 
-// Keeps only the count, so that a removal or an insertion at an index it never gave out shows.
-class NullDetails : public DetailsView {
-public:
-    void setInfoText(int) override {}
-    int appendEntry(const std::string&) override { return entries++; }
-    void removeEntry(int index) override {
-        if (index < 0 || index >= entries) {
-            std::abort();
-        }
-        --entries;
-    }
-    void insertEntry(int index, const std::string&) override {
-        if (index < 0 || index > entries) {
-            std::abort();
-        }
-        ++entries;
-    }
-    void enableMenuItem(int) override {}
-    void refresh() override {}
-    int entries = 0;
-};
-
 // The texts the defaults take from the string table.
 class Strings : public StringSource {
 public:

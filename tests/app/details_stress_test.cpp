@@ -106,13 +106,12 @@ TEST_F(DetailsStress, ClosingAndReplacingDuringLongListings) {
     window->pListBox->select(rows[1]);
     QTest::keyClick(window->pListBox, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return workersRunning() == 0; }, 120000));
-    QTest::qWait(50); // batches the timers would still bring
+    // The last batches come with the GUI thread's timers, after the thread has ended.
+    EXPECT_TRUE(waitUntil([&] { return window->pMenuBar->isItemEnabled(idCloseDetails); }));
     EXPECT_EQ(window->pDetailBox->lines(), expected[1]);
-    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idCloseDetails));
 
     QTest::keyClick(window->pListBox, Qt::Key_F3);
-    QTest::qWait(50);
-    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
+    EXPECT_TRUE(waitUntil([&] { return !window->pMenuBar->isItemEnabled(idCloseDetails); }));
     EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
     EXPECT_EQ(window->pInfoArea->text(), " Enter or DblClick for Details");
 }

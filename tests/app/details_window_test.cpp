@@ -4,6 +4,7 @@
 #include "list_details.h"
 #include "log_lines.h"
 #include "menu_bar.h"
+#include "recording_details.h"
 #include "wait_until.h"
 #include "window_fixture.h"
 
@@ -77,22 +78,6 @@ protected:
         EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
         EXPECT_EQ(window->pInfoArea->text(), " Enter or DblClick for Details");
     }
-
-    class RecordingDetails : public DetailsView {
-    public:
-        void setInfoText(int) override {}
-        int appendEntry(const std::string& entry) override {
-            entries.push_back(entry);
-            return static_cast<int>(entries.size()) - 1;
-        }
-        void removeEntry(int index) override { entries.erase(entries.begin() + index); }
-        void insertEntry(int index, const std::string& entry) override {
-            entries.insert(entries.begin() + index, entry);
-        }
-        void enableMenuItem(int) override {}
-        void refresh() override {}
-        std::vector<std::string> entries;
-    };
 };
 
 TEST_F(DetailsWindowTest, EnterOnADayShowsItsSessionsAndEventsInAWindowOfItsDate) {
@@ -132,6 +117,30 @@ TEST_F(DetailsWindowTest, DoubleClickOpensAsEnterDoes) {
     ASSERT_TRUE(listed());
     EXPECT_EQ(window->pDetailBox->lines(),
               std::vector<std::string>{"12:00:00   20 Sec. --Connect"});
+}
+
+TEST_F(DetailsWindowTest, AClickBesideTheDaysLeavesADaySelectedForEnter) {
+    startOn(threeDayLog());
+    ListBox& list = *window->pListBox;
+    const QRect last = list.visualRect(list.model()->index(2, 0));
+    const QPoint below(last.left() + 20, last.bottom() + 30);
+    ASSERT_TRUE(list.viewport()->rect().contains(below)) << "room below the last day";
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+    QTest::keyClick(&list, Qt::Key_Return);
+    ASSERT_NE(window->hwnDetails, nullptr) << "the day the read selected is still selected";
+    EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/06/1996");
+    ASSERT_TRUE(listed());
+
+    // A day clicked, then Ctrl and a click on it again, and the space bar with Ctrl: still that
+    // day.
+    const QRect first = list.visualRect(list.model()->index(0, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, first.center());
+    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(&list, Qt::Key_Return);
+    ASSERT_NE(window->hwnDetails, nullptr);
+    EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/04/1996");
+    ASSERT_TRUE(listed());
 }
 
 TEST_F(DetailsWindowTest, AnotherDayReplacesTheWindow) {

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "model.h"
 #include "phone_window.h"
+#include "quiet_profile_ui.h"
 #include "recording_beeper.h"
 #include "resources.h"
 #include "tariff_profile.h"
@@ -21,14 +22,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// The profile operations without windows: every box is answered at once.
-class QuietProfileUi : public ProfileUi {
-public:
-    std::string text(int id) const override { return application::userResourceLibrary().text(id); }
-    int showMessageBox(const std::string&, int, int) override { return 1; }
-    int showProfileError(const std::string&, const std::string&, bool) override { return 1; }
-};
 
 class WindowTest : public testing::Test {
 protected:
@@ -56,7 +49,7 @@ protected:
 
     // A complete profile of the defaults with `callType` selected.
     void writeProfile(unsigned callType = ctLongDist) {
-        QuietProfileUi ui;
+        QuietProfileUi ui(application::userResourceLibrary());
         setupDefaults(ui);
         uCall = callType;
         setProfile(ui);

@@ -12,10 +12,12 @@ first_start "$samples/LOG03-96.CIS"
 
 # The first day line lies below the menu bar and the status line. A double click before the read
 # has ended does nothing, so it is tried again for a while.
+step "a double click on the first day: the details window"
 details=
-for _ in $(seq 20); do
+end=$((SECONDS + window_limit))
+while ((SECONDS < end)); do
     xdotool mousemove --window "$window" 60 47 click --repeat 2 --delay 80 1
-    if details=$(wait_for_window '^Details ' 1); then
+    if details=$(wait_for_window '^Details ' 2); then
         break
     fi
 done
@@ -25,12 +27,13 @@ name=$(xdotool getwindowname "$details")
 echo "details window $details: $name"
 
 # F3 takes effect once the listing has ended.
-xdotool windowactivate --sync "$details" 2>/dev/null || xdotool windowfocus --sync "$details"
+step "F3 closes the details window"
+activate "$details"
 closed=
-for _ in $(seq 20); do
+end=$((SECONDS + window_limit))
+while ((SECONDS < end)); do
     xdotool key --clearmodifiers F3
-    sleep 0.5
-    if ! xdotool search --onlyvisible --name '^Details ' >/dev/null 2>&1; then
+    if wait_for_gone '^Details ' 1; then
         closed=yes
         break
     fi
@@ -39,8 +42,9 @@ done
 echo "F3 closed it"
 kill -0 "$pid" 2>/dev/null || fail "the program ended with the details window"
 
+step "Alt+F4 ends the program"
 close_with_alt_f4 "$window"
-wait_for_exit "$pid" 30
+wait_for_exit "$pid" "$window_limit"
 code=$?
 [[ $code -eq 0 ]] || fail "the main window's end gave exit code $code; program said: $(cat "$work/program.log")"
 echo "PASSED"

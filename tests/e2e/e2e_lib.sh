@@ -1,13 +1,23 @@
 # Shared by the end-to-end scenarios, each a script of its own that sources this file:
 #   source "$(dirname "$0")/e2e_lib.sh" "$@"
-# It takes the arguments PROGRAM SAMPLES_DIR, skips (exit 77) without Xvfb, openbox or xdotool,
-# starts a private Xvfb display with openbox, and gives $work (removed on exit), $pids (stopped
-# on exit), fail, wait_for_window, wait_for_exit, close_with_alt_f4 and first_start.
+# It takes the arguments PROGRAM SAMPLES_DIR, fails at once when a tool it needs is missing
+# (naming the command and its Debian package), starts a private Xvfb display with openbox, and
+# gives $work (removed on exit), $pids (stopped on exit), step, fail, require_tools,
+# wait_for_window, wait_for_exit, wait_for_gone, activate, close_with_alt_f4 and first_start.
+#
+# Every wait has a time limit, so that a window manager that does not activate a window, or a
+# program that never shows one, fails the scenario instead of hanging it. A failing scenario
+# names the step it was at and leaves a screenshot of the display (an xwd file, e.g.
+# `convert xwd:failure.xwd failure.png`) and the program's output in $E2E_OUTPUT, which ctest
+# sets to the scenario's own folder in the build tree.
 set -uo pipefail
 
 program=$1
 samples=$2
 here=$(cd "$(dirname "$0")" && pwd)
+scenario=$(basename "$0" .sh)
+output=${E2E_OUTPUT:-$PWD/$scenario}
+rm -f "$output/failure.xwd" "$output"/*.log 2>/dev/null
 # Under LeakSanitizer: what the desktop's own libraries keep is not the program's leak.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # Under ThreadSanitizer: on a real display the program loads a dozen system libraries that are
@@ -17,83 +27,202 @@ if [[ -n ${TSAN_OPTIONS:-} ]]; then
     export TSAN_OPTIONS="$TSAN_OPTIONS ignore_noninstrumented_modules=1"
 fi
 
-for tool in Xvfb openbox xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
+# Time limits, in seconds, set from runs on a machine loaded well past its cores (sanitizer
+# builds included), with a margin: one xdotool call that waits (activation, focus), a window to
+# appear or go, a process to end.
+xdotool_limit=${E2E_XDOTOOL_LIMIT:-15}
+window_limit=${E2E_WINDOW_LIMIT:-60}
+
+# require_tools COMMAND:PACKAGE...: fails at once, naming each missing command and the Debian
+# package that brings it (scripts/install-deps installs them all).
+require_tools() {
+    local pair missing=()
+    for pair in "$@"; do
+        command -v "${pair%%:*}" >/dev/null || missing+=("${pair%%:*} (Debian package ${pair#*:})")
+    done
+    if [[ ${#missing[@]} -gt 0 ]]; then
+        echo "FAILED: missing ${missing[*]}; scripts/install-deps installs it"
+        exit 1
     fi
-done
+}
+require_tools Xvfb:xvfb openbox:openbox xdotool:xdotool xwd:x11-apps xprop:x11-utils \
+    timeout:coreutils od:coreutils cmp:diffutils grep:grep sed:sed
 
 work=$(mktemp -d)
 pids=()
+# Stops what the scenario started: politely, then, after a while, for good.
 cleanup() {
+    local pid
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null
     done
     for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null
+        wait_until 10 process_gone "$pid" || kill -9 "$pid" 2>/dev/null
     done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAILED: $*"
-    exit 1
+process_gone() {
+    ! kill -0 "$1" 2>/dev/null
 }
 
-# Xvfb picks a free display itself and writes its number: no clash with another run.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+current_step="starting the display"
+# step TEXT: what the scenario does next, named when it fails there.
+step() {
+    current_step=$*
+    echo "--- $current_step"
+}
+
+# Keeps what shows the failure: the whole display, the program's output, the window manager's.
+save_evidence() {
+    mkdir -p "$output" || return
+    if [[ -n ${DISPLAY:-} ]] && timeout 20 xwd -root -silent >"$output/failure.xwd" 2>/dev/null; then
+        echo "screenshot: $output/failure.xwd"
+    fi
+    cp "$work"/*.log "$output/" 2>/dev/null
+    echo "logs: $output"
+}
+
+fail() {
+    trap - TERM
+    echo "FAILED at step '$current_step': $*"
+    save_evidence
+    exit 1
+}
+# ctest ends a scenario past its time limit with SIGTERM: it still says where it was.
+trap 'fail "stopped from outside (time limit of the test?)"' TERM
+
+# Every xdotool call has a time limit, whichever scenario makes it: one that waits for the window
+# manager or for a window (a synchronous activation or search, behave) and gets no answer ends
+# with 124 instead of hanging. The calls below that wait set their own, shorter limit.
+xdotool() {
+    timeout 60 xdotool "$@"
+}
+
+# wait_until SECONDS COMMAND...: true once COMMAND succeeds, false when SECONDS have passed.
+wait_until() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
+}
+
+# Xvfb picks a free display itself and writes its number: no clash with another run. Where the
+# machine's displays are shared out, E2E_DISPLAYS=FIRST-LAST keeps the scenario to those numbers.
+start_xvfb() {
+    : >"$work/display"
+    exec 3>"$work/display"
+    Xvfb "$@" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >>"$work/xvfb.log" 2>&1 &
+    local xvfb=$!
+    exec 3>&-
+    wait_until "$window_limit" eval '[[ -s $work/display ]] || ! kill -0 $xvfb 2>/dev/null'
+    if [[ -s $work/display ]]; then
+        pids+=("$xvfb")
+        return 0
+    fi
+    return 1
+}
+if [[ -n ${E2E_DISPLAYS:-} ]]; then
+    started=
+    for number in $(seq "${E2E_DISPLAYS%-*}" "${E2E_DISPLAYS#*-}"); do
+        [[ -e /tmp/.X$number-lock ]] && continue
+        start_xvfb ":$number" && started=yes && break
+    done
+    [[ -n $started ]] || fail "no display of $E2E_DISPLAYS was free: $(cat "$work/xvfb.log")"
+else
+    start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+fi
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 echo "display $DISPLAY"
 
 # Without a window manager xdotool cannot close a Qt window; with openbox, Alt+F4 closes it as
-# a user's key does.
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+# a user's key does. Windows that show before openbox manages the display are never activated.
+step "starting the window manager"
+# One that could not open the display (a new server on a loaded machine) is started again.
+start_openbox() {
+    openbox >>"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    pids+=($openbox_pid)
+}
+manages_display() {
+    timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$openbox_pid" 2>/dev/null || start_openbox
+    return 1
+}
+start_openbox
+wait_until "$window_limit" manages_display || fail "openbox did not start: $(cat "$work/openbox.log")"
 
-# The id of the visible window whose name matches, within a time limit; empty on time-out.
+# The id of the visible window whose name matches, within SECONDS; empty on time-out.
 wait_for_window() {
-    local pattern=$1 seconds=$2 id
-    for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1)
+    local pattern=$1 seconds=$2 id end=$((SECONDS + $2))
+    while :; do
+        id=$(timeout 10 xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1)
         if [[ -n $id ]]; then
             echo "$id"
             return 0
         fi
+        ((SECONDS < end)) || return 1
         sleep 0.1
     done
-    return 1
 }
 
-# The exit code of a process, within a time limit; 124 on time-out.
+window_shown() {
+    [[ -n $(timeout 10 xdotool search --onlyvisible --name "$1" 2>/dev/null) ]]
+}
+
+window_not_shown() {
+    ! window_shown "$1"
+}
+
+# True once no visible window's name matches, within SECONDS.
+wait_for_gone() {
+    wait_until "$2" window_not_shown "$1"
+}
+
+# The exit code of a process, within SECONDS; 124 on time-out.
 wait_for_exit() {
-    local pid=$1 seconds=$2
-    for _ in $(seq $((seconds * 10))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            return $?
-        fi
-        sleep 0.1
-    done
-    return 124
+    local pid=$1
+    wait_until "$2" process_gone "$pid" || return 124
+    wait "$pid"
+}
+
+window_active() {
+    local id=$1
+    [[ $(timeout 10 xdotool getactivewindow 2>/dev/null) == "$id" ||
+        $(timeout 10 xdotool getwindowfocus 2>/dev/null) == "$id" ]]
+}
+
+# A click on the window's title bar, or, where none shows above it, in its top right corner.
+click_on_window() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(timeout 10 xdotool getwindowgeometry --shell "$1")" || return 1
+    if ((Y >= 15)); then
+        timeout 10 xdotool mousemove $((X + WIDTH / 2)) $((Y - 8)) click 1
+    else
+        timeout 10 xdotool mousemove $((X + WIDTH - 3)) $((Y + 3)) click 1
+    fi
+}
+
+# activate WINDOW: gives the window the keyboard. The window manager is asked first; where it has
+# not activated the window in time (a loaded machine), a click on the window does it, as a user
+# would; a window that neither makes active fails the scenario.
+activate() {
+    local id=$1
+    timeout "$xdotool_limit" xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
+    timeout "$xdotool_limit" xdotool windowfocus --sync "$id" >/dev/null 2>&1 && return 0
+    echo "window $id was not activated in ${xdotool_limit} s: clicking on it"
+    click_on_window "$id"
+    wait_until "$xdotool_limit" window_active "$id" || fail "window $id could not be activated"
 }
 
 close_with_alt_f4() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+    activate "$1"
     xdotool key --clearmodifiers alt+F4
 }
-
 
 main_title='Trelvix  2.0b - Display your GCP Telephone Charges'
 
@@ -101,12 +230,16 @@ main_title='Trelvix  2.0b - Display your GCP Telephone Charges'
 # the wrong-profile box is answered, then the main window waited for. Sets $pid and $window; what
 # the program says goes to $work/program.log.
 first_start() {
+    step "first start: the wrong-profile box"
     "$program" /ENGLISH "$@" >"$work/program.log" 2>&1 &
     pid=$!
     pids+=($pid)
     local box
-    box=$(wait_for_window '^TRELX.INI$' 30) || fail "no wrong-profile box; program said: $(cat "$work/program.log")"
-    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+    box=$(wait_for_window '^TRELX.INI$' "$window_limit") ||
+        fail "no wrong-profile box; program said: $(cat "$work/program.log")"
+    activate "$box"
     xdotool key --clearmodifiers Return
-    window=$(wait_for_window "^$main_title\$" 30) || fail "no main window; program said: $(cat "$work/program.log")"
+    step "first start: the main window"
+    window=$(wait_for_window "^$main_title\$" "$window_limit") ||
+        fail "no main window; program said: $(cat "$work/program.log")"
 }

@@ -11,7 +11,7 @@ source "$here/user_lib.sh"
 # The first line of the panel the help window shows.
 shown_panel() {
     local help
-    help=$(wait_for_window '^TRELX 2.0b Help$' 30) || fail "no help window"
+    help=$(wait_for_window '^TRELX 2.0b Help$' "$window_limit") || fail "no help window"
     printf '%s' "$nothing_copied" | xclip -selection clipboard >/dev/null 2>&1
     focus "$help"
     xdotool key --clearmodifiers ctrl+a ctrl+c
@@ -21,14 +21,16 @@ shown_panel() {
 
 expect_panel() {
     local what=$1 title=$2 shown
-    shown=$(shown_panel)
-    [[ $shown == "$title" ]] || fail "$what showed '$shown', not '$title'"
+    step "$what: the panel \"$title\""
+    # The text is read until it is the panel's: a copy may reach the clipboard late.
+    shows_panel() {
+        shown=$(shown_panel)
+        [[ $shown == "$title" ]]
+    }
+    wait_until "$window_limit" shows_panel || fail "$what showed '$shown', not '$title'"
     echo "$what: $shown"
-    close_with_alt_f4 "$(wait_for_window '^TRELX 2.0b Help$' 5)"
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name '^TRELX 2.0b Help$' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
+    close_with_alt_f4 "$(wait_for_window '^TRELX 2.0b Help$' "$window_limit")"
+    wait_for_gone '^TRELX 2.0b Help$' "$window_limit" || fail "Alt+F4 left the help window open"
     focus "$main"
 }
 
@@ -60,19 +62,18 @@ expect_panel "F1 in the list" "The main window"
 
 # The settings window answers F1 from its own row of the help table: its notebook has the focus.
 xdotool key --clearmodifiers alt+o s
-settings=$(wait_for_window '^Trelvix  2.0b - Settings$' 30) || fail "no settings window"
+settings=$(wait_for_window '^Trelvix  2.0b - Settings$' "$window_limit") || fail "no settings window"
 focus "$settings"
 xdotool key F1
 expect_panel "F1 in the settings" "The settings window"
+step "Alt+F4 closes the settings window"
 close_with_alt_f4 "$settings"
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Trelvix  2.0b - Settings$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
+wait_for_gone '^Trelvix  2.0b - Settings$' "$window_limit" || fail "Alt+F4 left the settings window open"
 focus "$main"
 
+step "Alt+F4 ends the program"
 close_with_alt_f4 "$main"
-wait_for_exit "$pid" 30
+wait_for_exit "$pid" "$window_limit"
 code=$?
 [[ $code -eq 0 ]] || fail "exit code $code; program said: $(cat "$work/program.log")"
 echo "PASSED"

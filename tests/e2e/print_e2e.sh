@@ -10,8 +10,10 @@
 #
 #   print_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
+source "$here/user_lib.sh"
 export LC_ALL=C
 
+step "starting the private scheduler"
 scheduler=$here/../support/private_cups.sh
 mkdir "$work/cups" "$work/home" "$work/print" || exit 1
 chmod 711 "$work" # the queue's backend runs as lp and writes below it
@@ -46,9 +48,13 @@ echo "main window $window"
 
 # 1. "~Print" is enabled once the read has ended: a try that finds it still disabled leaves the
 # menu open, which Escape closes before the next.
+step "File, Print: the box titled with the printer's name"
 spooled=""
-for attempt in 1 2 3; do
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+attempt=0
+end=$((SECONDS + window_limit))
+while ((SECONDS < end)); do
+    attempt=$((attempt + 1))
+    activate "$window"
     xdotool key --clearmodifiers alt+f
     sleep 0.5
     xdotool key --clearmodifiers p
@@ -60,12 +66,10 @@ for attempt in 1 2 3; do
 done
 [[ -n $spooled ]] || fail "no box titled with the printer's name; program said: $(cat "$work/program.log")"
 echo "box $spooled: $(xdotool getwindowname "$spooled")"
-xdotool windowactivate --sync "$spooled" 2>/dev/null || xdotool windowfocus --sync "$spooled"
+activate "$spooled"
 xdotool key --clearmodifiers Return
-for _ in $(seq 300); do
-    [[ -s $work/cups/capture/printout.jobs ]] && break
-    sleep 0.1
-done
+step "the main list's job"
+wait_until "$window_limit" test -s "$work/cups/capture/printout.jobs"
 [[ -s $work/cups/capture/printout.jobs ]] || fail "the queue received no job: $(tail -n 5 "$work/cups/log/error_log")"
 compare_printout() {
     cmp "$1" "$work/cups/capture/printout" ||
@@ -76,9 +80,10 @@ compare_printout "$work/expected"
 echo "main list: $(wc -c <"$work/expected") bytes as expected"
 
 # 2. The first day line lies below the menu bar and the status line.
-window=$(wait_for_window "^$title\$" 10) || fail "the main window went with the box"
+step "a double click on the first day: the details window"
+window=$(wait_for_window "^$title\$" "$window_limit") || fail "the main window went with the box"
 xdotool mousemove --window "$window" 60 47 click --repeat 2 --delay 80 1
-details=$(wait_for_window '^Details ' 10) || fail "no details window after a double click on the first day"
+details=$(wait_for_window '^Details ' "$window_limit") || fail "no details window after a double click on the first day"
 day=$(xdotool getwindowname "$details")
 echo "details window $details: $day"
 {
@@ -88,25 +93,36 @@ echo "details window $details: $day"
 } >>"$work/expected"
 # "Print Details" has no mnemonic. The menu opens on its first enabled item; one up wraps to its
 # last, "~Quit", and two more up, past "~Close Details", is "Print Details": both are enabled once
-# the listing has ended, a moment after the window shows.
-sleep 2
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+# the listing has ended, which shows as the day's last entry at the end of the details list
+# (End, then Ctrl+C copies it).
+step "the details listing ends"
+last_entry=$(tail -n 1 "$work/details")
+listed_last() {
+    focus "$details"
+    xdotool key --clearmodifiers End
+    [[ $(copied_line "$details") == "$last_entry" ]]
+}
+wait_until "$window_limit" listed_last || fail "the details list does not end with '$last_entry'"
+step "File, Print Details: the box"
+activate "$window"
 xdotool key --clearmodifiers alt+f
 sleep 0.5
 xdotool key --clearmodifiers Up Up Up Return
-spooled=$(wait_for_window '^capture$' 10) || fail "no box after Print Details; program said: $(cat "$work/program.log")"
-xdotool windowactivate --sync "$spooled" 2>/dev/null || xdotool windowfocus --sync "$spooled"
+spooled=$(wait_for_window '^capture$' "$window_limit") || fail "no box after Print Details; program said: $(cat "$work/program.log")"
+activate "$spooled"
 xdotool key --clearmodifiers Return
-for _ in $(seq 300); do
-    [[ $(wc -l <"$work/cups/capture/printout.jobs") -ge 2 ]] && break
-    sleep 0.1
-done
+step "the details' job"
+two_jobs() {
+    [[ $(wc -l <"$work/cups/capture/printout.jobs") -ge 2 ]]
+}
+wait_until "$window_limit" two_jobs || fail "the queue received no second job"
 compare_printout "$work/expected"
 [[ $(cat "$work/cups/capture/printout.titles") == $'Trelvixes\nTrelvixes' ]] || fail "the jobs' titles"
 echo "details: printed as expected"
 
+step "Alt+F4 ends the program"
 close_with_alt_f4 "$window"
-wait_for_exit "$pid" 30
+wait_for_exit "$pid" "$window_limit"
 code=$?
 [[ $code -eq 0 ]] || fail "the main window's end gave exit code $code"
 bash "$scheduler" stop "$work/cups"

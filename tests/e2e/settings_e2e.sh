@@ -11,6 +11,7 @@
 #
 #   settings_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
+source "$here/user_lib.sh"
 
 title='Trelvix  2.0b - Display your GCP Telephone Charges'
 log="$samples/LOG03-96.CIS"
@@ -25,7 +26,7 @@ xwd_field() {
 # the right end, where the call-type label stands.
 window_pixels() {
     local id=$1 out=$2 shot="$2.xwd" start bpl row
-    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    activate "$id"
     sleep 0.5
     xwd -silent -id "$id" >"$shot" || fail "xwd of window $id"
     start=$(($(xwd_field "$shot" 0) + $(xwd_field "$shot" 19) * 12))
@@ -49,51 +50,76 @@ profile_integer() {
     od -An -tu4 --endian=little -j $((from + at + ${#key} + 1)) -N4 TRELX.INI | tr -d ' '
 }
 
-# Starts the program on the log and waits until the evaluation has settled; the window's id.
+# A read ends with its last day selected, and selects nothing before: the line Ctrl+C copies
+# from the list once the read has ended, other than `old` (the last day of an earlier read).
+read_ended() {
+    local old=${1:-}
+    last_line=$(copied_line "$window")
+    [[ $last_line != "$nothing_copied" && -n $last_line && $last_line != "$old" ]]
+}
+
+# Starts the program on the log and waits until the evaluation has ended; the window's id.
 start_program() {
     "$program" /ENGLISH "$log" >>"$work/program.log" 2>&1 &
     pid=$!
     pids+=($pid)
-    window=$(wait_for_window "^$title\$" 30) || fail "no main window: $(cat "$work/program.log")"
-    sleep 2
+    window=$(wait_for_window "^$title\$" "$window_limit") || fail "no main window: $(cat "$work/program.log")"
+    wait_until "$window_limit" read_ended || fail "the read selected no day"
+}
+
+# The text of the focused field, by Ctrl+A, Ctrl+C.
+field_text() {
+    printf '%s' "$nothing_copied" | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.3
+    timeout 5 xclip -o -selection clipboard 2>/dev/null
 }
 
 mkdir "$work/run" && cd "$work/run" || exit 1
 
 # 1. The first start: the wrong-profile box, then the log evaluated with the defaults.
 first_start "$log"
-sleep 2
+step "the first read ends"
+wait_until "$window_limit" read_ended || fail "the first read selected no day"
+first_last_line=$last_line
 window_pixels "$window" "$work/before"
 
 # 2. The settings by keys.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+step "Settings, by Alt+O, S"
+activate "$window"
 xdotool key --clearmodifiers alt+o
 sleep 0.5
 xdotool key --clearmodifiers s
-settings=$(wait_for_window '^Trelvix  2.0b - Settings$' 30) || fail "no settings window"
+settings=$(wait_for_window '^Trelvix  2.0b - Settings$' "$window_limit") || fail "no settings window"
 echo "settings window $settings"
-xdotool windowactivate --sync "$settings" 2>/dev/null || xdotool windowfocus --sync "$settings"
+step "the Local page: 60 into the first unit length"
+activate "$settings"
 sleep 0.5
 xdotool key --clearmodifiers Down Down Down Down # Calltypes -> Long Dist., Region I, II, Local
-# Each turn shows its page's values once the turn is handled; a loaded machine may take a while.
+# Each turn shows its page's values once the turn is handled, after the keys that came with it:
+# the value is typed again until the field holds it after the page has shown its values.
 sleep 2
 xdotool key --clearmodifiers Tab Tab Tab # start, end, seconds of Primary a.m.
 sleep 0.5
-# The whole field, whatever showing the page's values did to the selection.
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 50 60
+holds_60() {
+    # The whole field, whatever showing the page's values did to the selection.
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 50 60
+    sleep 0.5
+    [[ $(field_text) == 60 ]]
+}
+wait_until "$window_limit" holds_60 || fail "the unit length field does not keep 60"
 # Back past end and start to the tabs, then Help, Cancel, Defaults, Undo: Apply.
 for _ in $(seq 8); do
     xdotool key --clearmodifiers shift+Tab
 done
+step "Apply"
 xdotool key --clearmodifiers space
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Trelvix  2.0b - Settings$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Trelvix  2.0b - Settings$' >/dev/null 2>&1 &&
+wait_for_gone '^Trelvix  2.0b - Settings$' "$window_limit" ||
     fail "Apply did not close the settings window"
-sleep 2
+step "the read after Apply ends"
+wait_until "$window_limit" read_ended "$first_last_line" ||
+    fail "the read after Apply selected no other last day than before ('$last_line')"
 
 # 3. Evaluated again with the new unit; the profile holds it.
 [[ $(profile_integer FAR Call) == 3 ]] || fail "TRELX.INI: Call is $(profile_integer FAR Call), not 3"
@@ -101,16 +127,19 @@ sleep 2
     fail "TRELX.INI: LOCAL DurFP1 is $(profile_integer LOCAL DurFP1), not 60"
 window_pixels "$window" "$work/applied"
 cmp -s "$work/before" "$work/applied" && fail "the main window shows the same evaluation as before"
+step "Alt+F4 ends the program"
 close_with_alt_f4 "$window"
-wait_for_exit "$pid" 30
+wait_for_exit "$pid" "$window_limit"
 code=$?
 [[ $code -eq 0 ]] || fail "the main window's end gave exit code $code"
 
 # A later start on that profile evaluates the same way and names the same call type.
+step "a later start on that profile"
 start_program
 window_pixels "$window" "$work/later"
 cmp -s "$work/applied" "$work/later" ||
     fail "the evaluation after Apply differs from a later start's on the same TRELX.INI"
+step "Alt+F4 ends the later start"
 close_with_alt_f4 "$window"
-wait_for_exit "$pid" 30
+wait_for_exit "$pid" "$window_limit"
 echo "PASSED"

@@ -7,14 +7,11 @@
 #                          selected line, or $nothing_copied when the list has none
 #   expected_lines LOG     the day lines and totals line that the log gives on a first start
 
-if ! command -v xclip >/dev/null; then
-    echo "SKIPPED: xclip is not installed (scripts/install-deps installs it)"
-    exit 77
-fi
+require_tools xclip:xclip
 
 nothing_copied='(nothing copied)'
 focus() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+    activate "$1"
     sleep 0.2
 }
 

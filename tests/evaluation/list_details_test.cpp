@@ -1,6 +1,6 @@
 #include "list_details.h"
 #include "log_lines.h"
-#include "recording_views.h"
+#include "recording_details.h"
 #include "temp_file.h"
 
 #include <gmock/gmock.h>
@@ -61,6 +61,13 @@ TEST_F(ListDetails, ConnectSecondsWithoutParenthesisFromColumn27) {
     logline::put(line, 27, " 120");
     list(logOf({line}));
     EXPECT_THAT(view.entries, ElementsAre(" 120 Sec. --Connect"));
+}
+
+// A day line grown by a wide value still has its date in columns 1-10.
+TEST_F(ListDetails, ADayLineWiderThanItsColumns) {
+    list(logOf({header("03/14/1996", "  10"), header("03/15/1996", "  95")}),
+         "03/15/1996: 12345 Calls 2057 Min. 30 Sec. 12345 Units 1234.50 DM");
+    EXPECT_THAT(view.entries, ElementsAre("  95 Sec. --Connect"));
 }
 
 TEST_F(ListDetails, EventLinesEndingEarly) {

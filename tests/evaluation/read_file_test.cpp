@@ -1,6 +1,7 @@
 #include "log_lines.h"
 #include "read_file.h"
-#include "recording_views.h"
+#include "recording_beeper.h"
+#include "recording_view.h"
 #include "tariff_fixture.h"
 #include "temp_file.h"
 #include "trelxdlge.h"
@@ -158,7 +159,7 @@ TEST_F(ReadFile, OneMessagePerRecordOutOfBand) {
                     record("03/15/1996", "10:00:00", "10:00:10", "   0", "10"),
                     record("03/16/1996", "10:00:00", "30:00:10", "   0", "10")}));
     EXPECT_THAT(view.messages, ElementsAre("03/15/1996 ", "03/16/1996 "));
-    EXPECT_EQ(beeper.tones.size(), 2u);
+    EXPECT_EQ(beeper.beeps().size(), 2u);
     EXPECT_EQ(DayLineColumns::calls.in(view.status), "   4");
 }
 
@@ -181,6 +182,20 @@ TEST_F(ReadFile, WhatAChangeDuringARunReaches) {
                             "03/15/1996:    1 Calls   10 Min.  0 Sec.   30 Units  3.60 EUR",
                             "03/13/1996:    1 Calls   10 Min.  0 Sec.   53 Units  6.36 EUR"));
     EXPECT_EQ(view.status, "LOG03-96  :    3 Calls   30 Min.  0 Sec.  136 Units 16.32 EUR");
+}
+
+// Days that fit their columns can add up to totals that do not: the totals line grows, the day
+// lines keep their columns.
+TEST_F(ReadFile, TotalsWiderThanTheirDays) {
+    isCurr = "EUR";
+    uURate = 30;
+    const std::string call = record("03/14/1996", "10:00:00", "10:10:00", "  10", "00");
+    const std::string nextDay = record("03/15/1996", "10:00:00", "10:10:00", "  10", "00");
+    evaluate(logOf({call, call, call, call, nextDay, nextDay, nextDay, nextDay}));
+    EXPECT_THAT(view.lines,
+                ElementsAre("03/14/1996:    4 Calls   40 Min.  0 Sec.  212 Units 63.60 EUR",
+                            "03/15/1996:    4 Calls   40 Min.  0 Sec.  212 Units 63.60 EUR"));
+    EXPECT_EQ(view.status, "LOG03-96  :    8 Calls   80 Min.  0 Sec.  424 Units 127.20 EUR");
 }
 
 TEST_F(ReadFile, CallTypeReadAtEveryRecord) {

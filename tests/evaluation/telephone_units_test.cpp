@@ -1,7 +1,8 @@
 #include "band_rules.h"
 #include "day_check.h"
 #include "log_lines.h"
-#include "recording_views.h"
+#include "recording_beeper.h"
+#include "recording_view.h"
 #include "tariff_fixture.h"
 #include "telephone_units.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::Pair;
 
 constexpr const char* friday = "03/15/1996";
 constexpr const char* saturday = "03/16/1996";
@@ -204,7 +204,7 @@ TEST_P(OutOfBand, ToneAndDateThenUnits) {
     RecordingView view;
     EXPECT_EQ(getUnits(logline::record(friday, c.start, c.end, "  10", "00"), uTiWork, view),
               c.units);
-    EXPECT_THAT(beeper.tones, ElementsAre(Pair(750u, 500u)));
+    EXPECT_THAT(beeper.beeps(), ElementsAre(Beep{750, 500}));
     EXPECT_THAT(view.messages, ElementsAre("03/15/1996 "));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -17,17 +18,20 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 struct SeenModal {
     bool shown = false;
     QString title;
-    QString text;            // a box's text
-    QString directory;       // a dialog's directory
-    QStringList nameFilters; // a dialog's patterns
-    QStringList listed;      // the files a dialog listed, sorted (directories left out)
-    QStringList buttons;     // a box's buttons, sorted
+    QString text;                  // a box's text
+    QString directory;             // a dialog's directory
+    QStringList nameFilters;       // a dialog's patterns
+    QStringList listed;            // the files a dialog listed, sorted (directories left out)
+    QString fileName;              // what a dialog's file name field held when it came up
+    bool fileNameSelected = false; // and whether all of it was selected, for typing over it
+    QStringList buttons;           // a box's buttons, sorted
 };
 
 struct ModalStep {
@@ -92,8 +96,19 @@ private:
         if (view == nullptr || model == nullptr) {
             return files;
         }
-        waitUntil([&] { return model->rowCount(view->rootIndex()) > 0; }, 5000);
-        QTest::qWait(100); // the rest of the directory
+        // The model reads the directory in batches on a thread of its own: it has read all that
+        // matters once it holds each file that the patterns match (without regard to case). A
+        // dialog that would never list one of them shows it after the time limit.
+        const QDir directory = dialog.directory();
+        const QStringList matching = directory.entryList(dialog.nameFilters(), QDir::Files);
+        waitUntil(
+            [&] {
+                return model->rowCount(view->rootIndex()) > 0 &&
+                       std::all_of(matching.begin(), matching.end(), [&](const QString& name) {
+                           return model->index(directory.filePath(name)).isValid();
+                       });
+            },
+            5000);
         for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
             const QModelIndex index = model->index(row, 0, view->rootIndex());
             if (!model->isDir(index) && (model->flags(index) & Qt::ItemIsEnabled)) {
@@ -105,6 +120,11 @@ private:
     }
 
     static void answerDialog(QFileDialog& dialog, const QString& name, SeenModal& seen) {
+        if (auto* field = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+            seen.fileName = field->text();
+            seen.fileNameSelected =
+                field->hasSelectedText() && field->selectedText() == field->text();
+        }
         seen.directory = dialog.directory().absolutePath();
         seen.nameFilters = dialog.nameFilters();
         seen.listed = listedFiles(dialog);

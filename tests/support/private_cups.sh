@@ -6,6 +6,7 @@
 # written, its id as a line to printout.jobs.
 #
 #   private_cups.sh start DIR   set up DIR (it must exist) and start; 77 when cupsd cannot run
+#                               here, 1 when a command it needs is not installed
 #   private_cups.sh stop DIR    stop the scheduler started in DIR (waits at most 20 s)
 #
 # Clients reach it with CUPS_SERVER=DIR/cups.sock. cupsd refuses to run jobs as root, so jobs
@@ -21,14 +22,13 @@ dir=${2:-}
 dir=$(cd "$dir" && pwd)
 socket=$dir/cups.sock
 
-# Whether the scheduler answers on its socket, within `tenths` tenths of a second.
+# Whether the scheduler answers on its socket within `seconds`.
 answers() {
-    local tenths=$1
-    for _ in $(seq "$tenths"); do
-        [[ $(CUPS_SERVER=$socket lpstat -r 2>/dev/null) == "scheduler is running" ]] && return 0
+    local end=$((SECONDS + $1))
+    until [[ $(CUPS_SERVER=$socket timeout 10 lpstat -r 2>/dev/null) == "scheduler is running" ]]; do
+        ((SECONDS < end)) || return 1
         sleep 0.1
     done
-    return 1
 }
 
 stop() {
@@ -36,8 +36,8 @@ stop() {
     local pid
     pid=$(cat "$dir/cupsd.pid")
     kill "$pid" 2>/dev/null
-    for _ in $(seq 200); do
-        kill -0 "$pid" 2>/dev/null || break
+    local end=$((SECONDS + 20))
+    while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do
         sleep 0.1
     done
     kill -9 "$pid" 2>/dev/null
@@ -105,23 +105,32 @@ PreserveJobHistory No
 EOF
 }
 
-start() {
-    if ! command -v cupsd >/dev/null || ! command -v lpadmin >/dev/null; then
-        echo "SKIPPED: cupsd or lpadmin is not installed (scripts/install-deps installs them)"
-        exit 77
+# Fails at once, naming each missing command and the Debian package that brings it.
+require_tools() {
+    local pair missing=()
+    for pair in "$@"; do
+        command -v "${pair%%:*}" >/dev/null || missing+=("${pair%%:*} (Debian package ${pair#*:})")
+    done
+    if [[ ${#missing[@]} -gt 0 ]]; then
+        echo "missing ${missing[*]}; scripts/install-deps installs it" >&2
+        exit 1
     fi
+}
+
+start() {
+    require_tools cupsd:cups-daemon lpadmin:cups-client lpstat:cups-client timeout:coreutils
     write_config
     cupsd -f -c "$dir/root/cupsd.conf" -s "$dir/root/cups-files.conf" \
         >"$dir/log/cupsd.out" 2>&1 &
     echo $! >"$dir/cupsd.pid"
-    if ! answers 200; then
+    if ! answers 60; then
         echo "SKIPPED: cupsd does not run here: $(cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tail -n 5)"
         stop
         exit 77
     fi
     export CUPS_SERVER=$socket
-    if ! lpadmin -p capture -E -v "capture:$dir/capture/printout" -m raw >"$dir/log/lpadmin.out" 2>&1 ||
-        ! lpadmin -d capture >>"$dir/log/lpadmin.out" 2>&1; then
+    if ! timeout 60 lpadmin -p capture -E -v "capture:$dir/capture/printout" -m raw \
+        >"$dir/log/lpadmin.out" 2>&1 || ! timeout 60 lpadmin -d capture >>"$dir/log/lpadmin.out" 2>&1; then
         echo "the capture queue could not be set up: $(cat "$dir/log/lpadmin.out")" >&2
         stop
         exit 1

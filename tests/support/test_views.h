@@ -6,6 +6,7 @@
 #include "beep.h"
 #include "view.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,29 @@ public:
 
     std::vector<std::string> lines;
     std::string status;
+};
+
+// Keeps only the count of the details list; a removal or an insertion at an index it never gave
+// out aborts, so that a fuzz target shows it.
+class NullDetails : public DetailsView {
+public:
+    void setInfoText(int) override {}
+    int appendEntry(const std::string&) override { return entries++; }
+    void removeEntry(int index) override {
+        if (index < 0 || index >= entries) {
+            std::abort();
+        }
+        --entries;
+    }
+    void insertEntry(int index, const std::string&) override {
+        if (index < 0 || index > entries) {
+            std::abort();
+        }
+        ++entries;
+    }
+    void enableMenuItem(int) override {}
+    void refresh() override {}
+    int entries = 0;
 };
 
 class SilentBeeper : public Beeper {
