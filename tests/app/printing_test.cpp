@@ -590,7 +590,7 @@ TEST_F(PrintingThroughFilters, ADetailsLineBeyondAsciiPrintsAsShown) {
 
 TEST_F(PrintingThroughFilters, TheMonthInACurrencyBeyondAsciiPrintsAsShown) {
     // The pound sign, byte 156 of code page 850, after every charge.
-    QuietProfileUi ui;
+    QuietProfileUi ui(application::userResourceLibrary());
     setupDefaults(ui);
     isCurr = std::string("\x9c");
     setProfile(ui);

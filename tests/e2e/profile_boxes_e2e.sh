@@ -10,24 +10,27 @@ source "$(dirname "$0")/e2e_lib.sh" "$@"
 
 golden="$here/../tariff/first_start.ini"
 
-# The id of a visible profile box other than the one given, within a time limit.
-next_box() {
-    local previous=$1 id
-    for _ in $(seq 300); do
-        for id in $(xdotool search --onlyvisible --name '^TRELX.INI$' 2>/dev/null); do
-            if [[ $id != "$previous" ]]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
+# The id of a visible profile box other than PREVIOUS, within the window limit.
+other_box() {
+    local id
+    for id in $(timeout 10 xdotool search --onlyvisible --name '^TRELX.INI$' 2>/dev/null); do
+        if [[ $id != "$1" ]]; then
+            echo "$id"
+            return 0
+        fi
     done
     return 1
 }
+next_box() {
+    local end=$((SECONDS + window_limit))
+    until other_box "$1"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
+}
 
 answer() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-    sleep 0.3
+    activate "$1"
     xdotool key --clearmodifiers "$2"
 }
 
@@ -39,38 +42,41 @@ start() {
 
 end() {
     close_with_alt_f4 "$window"
-    wait_for_exit "$pid" 30
+    wait_for_exit "$pid" "$window_limit"
     local code=$?
     [[ $code -eq 0 ]] || fail "the main window's end gave exit code $code"
 }
 
 # 1. Damaged: one box, then the main window, which would wait behind any further box.
+step "a start on a damaged profile: its box"
 mkdir "$work/damaged" && cd "$work/damaged" || exit 1
 printf 'This is no profile.' >TRELX.INI
 start
 box=$(next_box none) || fail "no box for the damaged profile: $(cat "$work/program.log")"
 answer "$box" Return
-window=$(wait_for_window "^$main_title\$" 30) || fail "more than one box for a damaged profile"
-echo "damaged profile: one box, then the main window"
+step "a start on a damaged profile: the main window after one box"
+window=$(wait_for_window "^$main_title\$" "$window_limit") ||
+    fail "no main window after one box for a damaged profile"
 end
 [[ $(cat TRELX.INI) == 'This is no profile.' ]] || fail "the damaged profile was written"
 
 # 2. Read-only: Retry asks again while it is, and writes once it is not.
+step "a first start on a read-only profile: the wrong-profile box"
 mkdir "$work/read-only" && cd "$work/read-only" || exit 1
 : >TRELX.INI
 chmod 444 TRELX.INI
 start
 box=$(next_box none) || fail "no wrong-profile box: $(cat "$work/program.log")"
 answer "$box" Return
+step "the write-failure box: Retry while the profile is read-only"
 box=$(next_box "$box") || fail "no write-failure box"
 answer "$box" Return # Retry, the default button
 box=$(next_box "$box") || fail "Retry on a read-only profile did not ask again"
-echo "Retry on a read-only profile asks again"
 [[ -s TRELX.INI ]] && fail "a read-only profile was written"
+step "Retry once the permission is given"
 chmod 644 TRELX.INI
-answer "$box" Return # Retry, the default button
-window=$(wait_for_window "^$main_title\$" 30) || fail "no main window after Retry"
+answer "$box" Return
+window=$(wait_for_window "^$main_title\$" "$window_limit") || fail "no main window after Retry"
 cmp -s TRELX.INI "$golden" || fail "Retry did not write the first start's profile"
-echo "Retry once the permission is given writes the profile"
 end
 echo "PASSED"

@@ -5,24 +5,29 @@
 #
 #   profile_reads_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
-
-if ! command -v strace >/dev/null || ! strace -o /dev/null true 2>/dev/null; then
-    echo "SKIPPED: strace is not installed or may not trace here (scripts/install-deps installs it)"
+require_tools strace:strace
+if ! strace -o /dev/null true 2>/dev/null; then
+    echo "SKIPPED: this machine does not let strace trace a program"
     exit 77
 fi
 
+golden="$here/../tariff/first_start.ini"
 mkdir "$work/run" && cd "$work/run" || exit 1
-cp "$here/../tariff/first_start.ini" TRELX.INI
+cp "$golden" TRELX.INI
 touch -d '1 hour ago' TRELX.INI
+
+step "a start under strace"
 strace -f -e trace=openat -o "$work/trace" "$program" /ENGLISH "$samples/LOG03-96.CIS" \
     >"$work/program.log" 2>&1 &
 pid=$!
 pids+=($pid)
-window=$(wait_for_window "^$main_title\$" 60) || fail "no main window; program said: $(cat "$work/program.log")"
-xdotool search --onlyvisible --name '^TRELX.INI$' >/dev/null 2>&1 && fail "a profile box at a good start"
-sleep 1 # the evaluation of the log, which reads no profile, is left to end
+window=$(wait_for_window "^$main_title\$" "$window_limit") ||
+    fail "no main window; program said: $(cat "$work/program.log")"
+window_shown '^TRELX.INI$' && fail "a profile box at a start on a good profile"
+
+step "the end by Alt+F4"
 close_with_alt_f4 "$window"
-wait_for_exit "$pid" 60
+wait_for_exit "$pid" "$window_limit"
 code=$?
 [[ $code -eq 0 ]] || fail "the main window's end gave exit code $code"
 
@@ -30,5 +35,5 @@ opens=$(grep -c '"TRELX.INI"' "$work/trace")
 echo "TRELX.INI opened $opens times:"
 grep '"TRELX.INI"' "$work/trace"
 [[ $opens -eq 1 ]] || fail "a start opened TRELX.INI $opens times, not once"
-cmp -s TRELX.INI "$here/../tariff/first_start.ini" || fail "a start changed TRELX.INI"
+cmp -s TRELX.INI "$golden" || fail "a start changed TRELX.INI"
 echo "PASSED"
