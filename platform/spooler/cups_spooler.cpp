@@ -13,6 +13,8 @@ namespace {
 
 // What cupsd itself calls a queue without a driver: it hands every document to the device
 // unfiltered. Every other queue runs the document through filters that read text as UTF-8.
+// Neither printer-type nor document-format-supported tells the two apart (a raw queue lists
+// every format it knows), the make and model does.
 constexpr const char* rawMakeAndModel = "Local Raw Printer";
 constexpr const char* utf8Text = "text/plain;charset=utf-8";
 
