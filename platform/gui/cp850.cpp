@@ -2,49 +2,12 @@
 
 #include <QList>
 
-#include <iconv.h>
+#include "iconv_converter.h"
 
-#include <cerrno>
 #include <string>
 
-namespace {
-
-// One conversion descriptor a thread: iconv_t keeps shift state and is not shared between threads.
-class Converter {
-public:
-    Converter(const char* to, const char* from)
-        : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (valid()) {
-            iconv_close(cd_);
-        }
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // `room` output bytes for each input byte are enough for the conversion.
-    bool convert(std::string_view bytes, std::string& result, std::size_t room) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        result.resize(bytes.size() * room);
-        char* in = const_cast<char*>(bytes.data());
-        std::size_t inLeft = bytes.size();
-        char* out = result.data();
-        std::size_t outLeft = result.size();
-        const std::size_t done = iconv(cd_, &in, &inLeft, &out, &outLeft);
-        result.resize(result.size() - outLeft);
-        return done != static_cast<std::size_t>(-1);
-    }
-
-private:
-    iconv_t cd_;
-};
-
-} // namespace
-
 QString fromCp850(std::string_view bytes) {
-    thread_local Converter decoder("UTF-8", "CP850");
+    thread_local IconvConverter decoder("UTF-8", "CP850");
     std::string utf8;
     // A byte of code page 850 becomes at most three bytes of UTF-8.
     if (!decoder.valid() || !decoder.convert(bytes, utf8, 3)) {
@@ -55,7 +18,7 @@ QString fromCp850(std::string_view bytes) {
 }
 
 std::string toCp850(const QString& text) {
-    thread_local Converter encoder("CP850", "UTF-8");
+    thread_local IconvConverter encoder("CP850", "UTF-8");
     if (!encoder.valid()) {
         // The counterpart of fromCp850's own fallback.
         const QByteArray latin1 = text.toLatin1();

@@ -1,8 +1,9 @@
 #include "spooler.h"
 
+#include "iconv_converter.h"
+
 #include <cups/cups.h>
 
-#include <iconv.h>
 #include <sys/socket.h>
 
 #include <atomic>
@@ -27,36 +28,20 @@ bool isRawQueue(const cups_dest_t& dest) {
 // is one character, so each chunk converts alone.
 class Utf8FromCp850 {
 public:
-    Utf8FromCp850()
-        : cd_(iconv_open("UTF-8", "CP850")) {}
-    ~Utf8FromCp850() {
-        if (valid()) {
-            iconv_close(cd_);
-        }
-    }
-    Utf8FromCp850(const Utf8FromCp850&) = delete;
-    Utf8FromCp850& operator=(const Utf8FromCp850&) = delete;
-
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    bool valid() const { return converter_.valid(); }
 
     // Empty when the bytes do not convert; every byte of code page 850 does.
     std::string operator()(std::string_view bytes) {
+        std::string text;
         // A character of code page 850 takes at most three bytes of UTF-8.
-        std::string text(bytes.size() * 3, '\0');
-        char* in = const_cast<char*>(bytes.data());
-        std::size_t inLeft = bytes.size();
-        char* out = text.data();
-        std::size_t outLeft = text.size();
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+        if (!converter_.convert(bytes, text, 3)) {
             return {};
         }
-        text.resize(text.size() - outLeft);
         return text;
     }
 
 private:
-    iconv_t cd_;
+    IconvConverter converter_{"UTF-8", "CP850"};
 };
 
 // Why the request on `http` failed: CUPS' own error when it set one for it, else the system's
