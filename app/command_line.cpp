@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "application.h"
 #include "text.h"
 
 int cArg = 0;
@@ -23,4 +24,14 @@ CommandLine scanCommandLine(const std::vector<std::string>& arguments) {
 
 std::string resourceLibraryName(char letter) {
     return std::string("TRELX2") + letter;
+}
+
+std::string scanStartArguments(const std::string& programName) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < application::argumentCount(); ++i) {
+        arguments.push_back(i == 0 ? programName : application::argument(i));
+    }
+    const CommandLine commandLine = scanCommandLine(arguments);
+    cArg = commandLine.cArg;
+    return resourceLibraryName(commandLine.letter);
 }

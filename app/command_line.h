@@ -21,3 +21,7 @@ CommandLine scanCommandLine(const std::vector<std::string>& arguments);
 
 // "TRELX2" followed by the letter.
 std::string resourceLibraryName(char letter);
+
+// Scans the arguments kept with the application object, as main does: sets cArg and gives the
+// name of the resource module to load. `programName` stands for argument 0.
+std::string scanStartArguments(const std::string& programName);

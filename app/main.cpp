@@ -21,13 +21,7 @@ int main(int argc, char** argv) {
     BellBeeper bell;
     setBeeper(&bell);
 
-    std::vector<std::string> arguments;
-    for (int i = 0; i < application::argumentCount(); ++i) {
-        arguments.push_back(i == 0 ? std::string(argv[0]) : application::argument(i));
-    }
-    const CommandLine commandLine = scanCommandLine(arguments);
-    cArg = commandLine.cArg;
-    const std::string moduleName = resourceLibraryName(commandLine.letter);
+    const std::string moduleName = scanStartArguments(argv[0]);
     try {
         application::setUserResourceLibrary(moduleName);
     } catch (const ResourceError&) {

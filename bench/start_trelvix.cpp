@@ -13,8 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 int main(int argc, char** argv) {
     initMainStatics();
@@ -22,13 +20,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     BellBeeper bell;
     setBeeper(&bell);
-    std::vector<std::string> arguments;
-    for (int i = 0; i < application::argumentCount(); ++i) {
-        arguments.push_back(i == 0 ? std::string(argv[0]) : application::argument(i));
-    }
-    const CommandLine commandLine = scanCommandLine(arguments);
-    cArg = commandLine.cArg;
-    application::setUserResourceLibrary(resourceLibraryName(commandLine.letter));
+    application::setUserResourceLibrary(scanStartArguments(argv[0]));
     APhoneWindow window(idMainWindow);
     runUntil([&] {
         return exposed(window) && window.bLoaded == 1 && window.pMenuBar->isItemEnabled(idNew);
