@@ -71,22 +71,22 @@ current_step="starting the display"
 # step TEXT: what the scenario does next, named when it fails there.
 step() {
     current_step=$*
-    echo "--- $current_step"
+    echo "--- $current_step" >&2
 }
 
 # Keeps what shows the failure: the whole display, the program's output, the window manager's.
 save_evidence() {
     mkdir -p "$output" || return
     if [[ -n ${DISPLAY:-} ]] && timeout 20 xwd -root -silent >"$output/failure.xwd" 2>/dev/null; then
-        echo "screenshot: $output/failure.xwd"
+        echo "screenshot: $output/failure.xwd" >&2
     fi
     cp "$work"/*.log "$output/" 2>/dev/null
-    echo "logs: $output"
+    echo "logs: $output" >&2
 }
 
 fail() {
     trap - TERM
-    echo "FAILED at step '$current_step': $*"
+    echo "FAILED at step '$current_step': $*" >&2
     save_evidence
     exit 1
 }
@@ -196,10 +196,15 @@ window_active() {
         $(timeout 10 xdotool getwindowfocus 2>/dev/null) == "$id" ]]
 }
 
-# A click on the window's title bar, or, where none shows above it, in its top right corner.
+# A click on the window's title bar, or, where none shows above it, in its top right corner. Two
+# clicks on a title bar close together would be a double click, which maximizes the window.
+last_click=0
 click_on_window() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
+    local X Y WIDTH HEIGHT SCREEN WINDOW now
     eval "$(timeout 10 xdotool getwindowgeometry --shell "$1")" || return 1
+    now=$(date +%s%N)
+    ((now - last_click < 1500000000)) && sleep 1.5
+    last_click=$(date +%s%N)
     if ((Y >= 15)); then
         timeout 10 xdotool mousemove $((X + WIDTH / 2)) $((Y - 8)) click 1
     else
@@ -214,7 +219,7 @@ activate() {
     local id=$1
     timeout "$xdotool_limit" xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
     timeout "$xdotool_limit" xdotool windowfocus --sync "$id" >/dev/null 2>&1 && return 0
-    echo "window $id was not activated in ${xdotool_limit} s: clicking on it"
+    echo "window $id was not activated in ${xdotool_limit} s: clicking on it" >&2
     click_on_window "$id"
     wait_until "$xdotool_limit" window_active "$id" || fail "window $id could not be activated"
 }
