@@ -7,9 +7,9 @@
 #
 # Every wait has a time limit, so that a window manager that does not activate a window, or a
 # program that never shows one, fails the scenario instead of hanging it. A failing scenario
-# names the step it was at and leaves a screenshot of the display (an xwd file, e.g.
-# `convert xwd:failure.xwd failure.png`) and the program's output in $E2E_OUTPUT, which ctest
-# sets to the scenario's own folder in the build tree.
+# names the step it was at and leaves a screenshot of the display (failure.xwd, which
+# `xwud -in failure.xwd` shows) and the logs in $E2E_OUTPUT, which ctest sets to the scenario's
+# own folder in the build tree. A wait of 5 s or more is reported, to set the limits by.
 set -uo pipefail
 
 program=$1
@@ -102,12 +102,16 @@ xdotool() {
 
 # wait_until SECONDS COMMAND...: true once COMMAND succeeds, false when SECONDS have passed.
 wait_until() {
-    local end=$((SECONDS + $1))
+    local start=$SECONDS end=$((SECONDS + $1))
     shift
     until "$@"; do
-        ((SECONDS < end)) || return 1
+        if ((SECONDS >= end)); then
+            ((end - start < 5)) || echo "gave up after $((SECONDS - start)) s: $*" >&2
+            return 1
+        fi
         sleep 0.1
     done
+    ((SECONDS - start < 5)) || echo "waited $((SECONDS - start)) s: $*" >&2
 }
 
 # Xvfb picks a free display itself and writes its number: no clash with another run. Where the
@@ -123,6 +127,7 @@ start_xvfb() {
         pids+=("$xvfb")
         return 0
     fi
+    kill -9 "$xvfb" 2>/dev/null
     return 1
 }
 if [[ -n ${E2E_DISPLAYS:-} ]]; then
@@ -158,10 +163,11 @@ wait_until "$window_limit" manages_display || fail "openbox did not start: $(cat
 
 # The id of the visible window whose name matches, within SECONDS; empty on time-out.
 wait_for_window() {
-    local pattern=$1 seconds=$2 id end=$((SECONDS + $2))
+    local pattern=$1 id start=$SECONDS end=$((SECONDS + $2))
     while :; do
         id=$(timeout 10 xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1)
         if [[ -n $id ]]; then
+            ((SECONDS - start < 5)) || echo "waited $((SECONDS - start)) s: window $pattern" >&2
             echo "$id"
             return 0
         fi
@@ -216,9 +222,12 @@ click_on_window() {
 # not activated the window in time (a loaded machine), a click on the window does it, as a user
 # would; a window that neither makes active fails the scenario.
 activate() {
-    local id=$1
-    timeout "$xdotool_limit" xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
-    timeout "$xdotool_limit" xdotool windowfocus --sync "$id" >/dev/null 2>&1 && return 0
+    local id=$1 start=$SECONDS
+    if timeout "$xdotool_limit" xdotool windowactivate --sync "$id" >/dev/null 2>&1 ||
+        timeout "$xdotool_limit" xdotool windowfocus --sync "$id" >/dev/null 2>&1; then
+        ((SECONDS - start < 5)) || echo "waited $((SECONDS - start)) s: activation of $id" >&2
+        return 0
+    fi
     echo "window $id was not activated in ${xdotool_limit} s: clicking on it" >&2
     click_on_window "$id"
     wait_until "$xdotool_limit" window_active "$id" || fail "window $id could not be activated"
