@@ -145,16 +145,18 @@ export QT_QPA_PLATFORM=xcb
 echo "display $DISPLAY"
 
 # Without a window manager xdotool cannot close a Qt window; with openbox, Alt+F4 closes it as
-# a user's key does. Windows that show before openbox manages the display are never activated.
+# a user's key does. Openbox runs its start-up command once it has taken its keys: a window shown
+# before then is not activated, and an Alt+F4 pressed before then is lost.
 step "starting the window manager"
 # One that could not open the display (a new server on a loaded machine) is started again.
 start_openbox() {
-    openbox >>"$work/openbox.log" 2>&1 &
+    openbox --startup "touch $work/openbox.ready" >>"$work/openbox.log" 2>&1 &
     openbox_pid=$!
     pids+=($openbox_pid)
 }
 manages_display() {
-    timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    [[ -e $work/openbox.ready ]] &&
+        timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     kill -0 "$openbox_pid" 2>/dev/null || start_openbox
     return 1
 }
