@@ -46,7 +46,7 @@ require_tools() {
     fi
 }
 require_tools Xvfb:xvfb openbox:openbox xdotool:xdotool xwd:x11-apps xprop:x11-utils \
-    timeout:coreutils od:coreutils cmp:diffutils grep:grep sed:sed
+    xwininfo:x11-utils timeout:coreutils od:coreutils cmp:diffutils grep:grep sed:sed
 
 work=$(mktemp -d)
 pids=()
@@ -235,9 +235,21 @@ activate() {
     wait_until "$xdotool_limit" window_active "$id" || fail "window $id could not be activated"
 }
 
+window_hidden() {
+    ! timeout 10 xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
+}
+
+# Alt+F4 in the window, until it no longer shows: on a loaded machine openbox now and then takes
+# the key before it has taken the window's activation, and closes nothing.
 close_with_alt_f4() {
-    activate "$1"
-    xdotool key --clearmodifiers alt+F4
+    local id=$1 end=$((SECONDS + window_limit))
+    while :; do
+        activate "$id"
+        xdotool key --clearmodifiers alt+F4
+        wait_until 10 window_hidden "$id" && return 0
+        ((SECONDS < end)) || return 1
+        echo "window $id still shows 10 s after Alt+F4: again" >&2
+    done
 }
 
 main_title='Trelvix  2.0b - Display your GCP Telephone Charges'
