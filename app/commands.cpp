@@ -48,6 +48,11 @@ bool APhoneWindow::settings() {
     return openSettings();
 }
 
+void APhoneWindow::settingsApplied() {
+    QMetaObject::invokeMethod(
+        this, [this] { command(idSettingsChanged); }, Qt::QueuedConnection);
+}
+
 bool APhoneWindow::openSettings() {
     // It deletes itself when its window closes; nothing here keeps it.
     new ASettingsWindow(this, this);

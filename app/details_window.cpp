@@ -78,7 +78,7 @@ DetailsListView::DetailsListView(APhoneWindow& main, const DetailsFrame& frame)
     , feed_(frame.link(), *frame.list()) {}
 
 void DetailsListView::setInfoText(int stringId) {
-    feed_.call([w = main_, stringId] { w->setInfoText(stringId); });
+    feed_.later([w = main_, stringId] { w->setInfoText(stringId); });
 }
 
 int DetailsListView::appendEntry(const std::string& entry) {
@@ -94,11 +94,19 @@ void DetailsListView::insertEntry(int index, const std::string& entry) {
 }
 
 void DetailsListView::enableMenuItem(int commandId) {
-    feed_.call([w = main_, commandId] { w->pMenuBar->enableItem(commandId); });
+    feed_.later([w = main_, commandId] { w->pMenuBar->enableItem(commandId); });
 }
 
 void DetailsListView::refresh() {
-    feed_.call([w = main_] { w->update(); });
+    feed_.later([w = main_] { w->update(); });
+}
+
+void DetailsListView::post() {
+    feed_.post();
+}
+
+void DetailsListView::settle() {
+    feed_.call([] {});
 }
 
 ADetailsFn::ADetailsFn(APhoneWindow* pPhoneWin, std::string line)

@@ -65,6 +65,8 @@ public:
     void insertEntry(int index, const std::string& entry) override;
     void enableMenuItem(int commandId) override;
     void refresh() override;
+    void post() override;
+    void settle() override;
 
 private:
     APhoneWindow* main_; // used on the GUI thread only, inside the feed's operations

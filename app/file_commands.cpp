@@ -33,10 +33,11 @@ bool APhoneWindow::openFile() {
         if (!chosen) {
             return true;
         }
-        isFileName = *chosen;
-        if (isFileName.empty()) {
+        if (chosen->empty()) {
+            isFileName.clear();
             return true;
         }
+        isFileName = logFileName(*chosen);
         if (canOpenLog(isFileName)) {
             pMenuBar->disableItem(idOpen);
             pMenuBar->disableItem(idNew);

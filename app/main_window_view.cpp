@@ -13,11 +13,11 @@ MainWindowView::MainWindowView(APhoneWindow& window, std::shared_ptr<GuiLink> li
     , feed_(std::move(link), *window.pListBox) {}
 
 void MainWindowView::setInfoText(int stringId) {
-    feed_.call([w = window_, stringId] { w->setInfoText(stringId); });
+    feed_.later([w = window_, stringId] { w->setInfoText(stringId); });
 }
 
 void MainWindowView::setStatusText(const std::string& text) {
-    feed_.call([w = window_, text] { w->pStatusText->setText(fromCp850(text)); });
+    feed_.later([w = window_, text] { w->pStatusText->setText(fromCp850(text)); });
 }
 
 int MainWindowView::appendLine(const std::string& line) {
@@ -25,15 +25,23 @@ int MainWindowView::appendLine(const std::string& line) {
 }
 
 void MainWindowView::selectLine(int index) {
-    feed_.call([w = window_, index] { w->pListBox->select(index); });
+    feed_.later([w = window_, index] { w->pListBox->select(index); });
 }
 
 void MainWindowView::enableMenuItem(int commandId) {
-    feed_.call([w = window_, commandId] { w->pMenuBar->enableItem(commandId); });
+    feed_.later([w = window_, commandId] { w->pMenuBar->enableItem(commandId); });
 }
 
 void MainWindowView::setLoaded() {
-    feed_.call([w = window_] { w->bLoaded = 1; });
+    feed_.later([w = window_] { w->bLoaded = 1; });
+}
+
+void MainWindowView::post() {
+    feed_.post();
+}
+
+void MainWindowView::settle() {
+    feed_.call([] {});
 }
 
 void MainWindowView::showRecordMessage(const std::string& dateText) {

@@ -1,9 +1,10 @@
 #pragma once
 // The main window as the evaluation sees it from the read thread. The day lines go into the main
-// list through a ListFeed (batched); every other operation goes through the same feed, so it puts
-// the pending lines into the list first and has taken effect when it returns: the selection
-// after the last append, and bLoaded = 1 only once every line is in. Once the window is gone its
-// link is revoked and the operations do nothing.
+// list through a ListFeed (batched); every other operation is gathered in the same feed, after
+// the lines before it, and handed over with them: "Reading input File..." posted at the start,
+// the end of the read (totals line, info text, selection of the last line, loaded flag, menu
+// items) as one task that the read waits for. Once the window is gone its link is revoked and the
+// operations do nothing.
 
 #include "list_feed.h"
 #include "view.h"
@@ -26,6 +27,8 @@ public:
     void enableMenuItem(int commandId) override;
     void setLoaded() override;
     void showRecordMessage(const std::string& dateText) override;
+    void post() override;
+    void settle() override;
 
 private:
     APhoneWindow* window_; // used on the GUI thread only, inside the feed's operations

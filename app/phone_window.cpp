@@ -16,6 +16,7 @@
 #include "menu_bar.h"
 #include "message_box.h"
 #include "read_file.h"
+#include "settings_window.h"
 #include "spooler.h"
 #include "window_id.h"
 #include "worker_threads.h"
@@ -114,6 +115,8 @@ APhoneWindow::~APhoneWindow() {
     // First of all: a read still running must not reach the controls that go now.
     link_->revoke();
     delete hwnDetails; // its thread's link goes with it
+    // The settings windows go while this window can still take their notice as their owner.
+    qDeleteAll(findChildren<ASettingsWindow*>(Qt::FindDirectChildrenOnly));
     if (hwnHelp == pHelpWindow) {
         hwnHelp = nullptr;
     }
@@ -193,8 +196,9 @@ bool APhoneWindow::setupClient() {
 }
 
 bool APhoneWindow::setupHelp() {
-    pHelpWindow = new HelpWindow(HelpFile::open(getDLLStrings(idsHelpFile)),
-                                 fromCp850(getDLLStrings(idsHelpTitle)), this);
+    pHelpWindow =
+        new HelpWindow([file = getDLLStrings(idsHelpFile)] { return HelpFile::open(file); },
+                       fromCp850(getDLLStrings(idsHelpTitle)), this);
     pHelpWindow->setHelpTable(application::userResourceLibrary(), idHelpTable);
     hwnHelp = pHelpWindow;
     pHelpWindow->associate(this, windowId(this));
@@ -223,7 +227,7 @@ void APhoneWindow::openStartupLog() {
     if (cArg <= 1) {
         return;
     }
-    isFileName = application::argument(cArg - 1);
+    isFileName = logFileName(application::argument(cArg - 1));
     if (!canOpenLog(isFileName)) {
         return; // no message: the window is as after a start without a log
     }

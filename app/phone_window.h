@@ -21,10 +21,11 @@
 // every window are answered by the help window that setupHelp makes (help_window.h).
 //
 // The profile operations and the defaults are members as well; they delegate to tariff/, with
-// this window as their ProfileUi.
+// this window as their ProfileUi. The settings notebook reaches them as its SettingsOwner.
 
 #include "day_line.h"
 #include "model.h"
+#include "settings_owner.h"
 #include "tariff_profile.h"
 #include "trelxdlge.h"
 
@@ -48,7 +49,7 @@ struct WorkTable {
     BandTable bands;
 };
 
-class APhoneWindow : public QMainWindow, public ProfileUi {
+class APhoneWindow : public QMainWindow, public ProfileUi, public SettingsOwner {
     Q_OBJECT
 
 public:
@@ -100,7 +101,7 @@ public:
     void getStrings();
     // The text of a string id in the user resource library; an id the library does not hold
     // gives an empty text. Any thread.
-    std::string getDLLStrings(int id) const;
+    std::string getDLLStrings(int id) const override;
     // Beeps 750 Hz for 500 ms, then a modal box owned by this window with the text of `id`; the
     // answer 0 to 8. An empty title gives the box this window's title. GUI thread.
     int showMessageBox(const std::string& title, int id, int severity) override;
@@ -114,16 +115,18 @@ public:
                          bool recoverable) override;
 
     // The tariff model's defaults and profile, delegated to tariff/.
-    void setPDefaults(int type);
+    void setPDefaults(int type) override;
     void setCallDefaults();
     void setHoliDefaults();
     void setDxDefaults();
     void setupDefaults();
-    int setProfile();
-    int testProfile();
+    int setProfile() override;
+    int testProfile() override;
     std::string makePString(int type);
-    int readProfile(int type);
-    int updateProfile(int type);
+    int readProfile(int type) override;
+    int updateProfile(int type) override;
+    // SettingsOwner: posts idSettingsChanged to this window, dropped when it goes first.
+    void settingsApplied() override;
 
     // Printing, in printing.cpp. The two commands give true, printed or not: without a printer
     // nothing happens at all.

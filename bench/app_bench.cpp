@@ -1,17 +1,18 @@
-// Two ratios of the main window, each measured against its baseline in the same run, printed as
-// counters; nothing fails on them.
+// Two ratios of the main window, each over rounds that time it and its baseline back to back
+// in the same run (ratios.h); nothing fails on them.
 //
 // Evaluation: a log of ten years (3,650 days, about 100,000 records) evaluated into the real main
 // window on the offscreen platform, from the start of the read until its last operation has
 // taken effect (bLoaded is 1, New enabled) and the list is painted; against the same log
 // evaluated without windows.
 //
-// Start-up: this program started again as a child process that starts as TRELVIX does (module,
-// profile, main window, start-up log) and exits once the window is shown with the sample log
-// evaluated and painted; against a child that shows a minimal Qt window with a menu bar and a
-// list. Both are timed from the spawn to their exit.
+// Start-up: start_trelvix, which starts as TRELVIX does (module, profile, main window, start-up
+// log) and exits once the window is shown with the sample log evaluated and painted; against
+// start_qt_window, a program linked to Qt Widgets alone that shows a window with a menu bar and
+// a list. Both are timed from the spawn to their exit.
 
 #include "bench_support.h"
+#include "ratios.h"
 
 #include "application.h"
 #include "command_line.h"
@@ -26,9 +27,6 @@
 #include "worker_threads.h"
 
 #include <QApplication>
-#include <QListWidget>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -41,9 +39,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,16 +55,18 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
     const std::string& log = workspace().log;
     cArg = 1;
     application::setArguments({"TRELVIX", "/ENGLISH"});
+    Ratio ratio("ten-year log into the window / core evaluation", 1.3);
     double windowSeconds = 0;
     double plainSeconds = 0;
     int lines = 0;
     for (auto _ : state) {
+        double plain = 0;
         {
             NullView view;
             BandTable work;
             const auto begin = Clock::now();
             readFile(log, {" Calls ", " Min. ", " Sec. ", " Units "}, work, view);
-            plainSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+            plain = std::chrono::duration<double>(Clock::now() - begin).count();
         }
         APhoneWindow window(idMainWindow);
         // Shown and painted before the time starts: what is measured is the read alone.
@@ -84,60 +81,21 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
         // The read's last operation is "New" enabled.
         runUntil([&] { return window.bLoaded == 1 && window.pMenuBar->isItemEnabled(idNew); });
         paintNow(window.pListBox->viewport());
-        windowSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+        const double inWindow = std::chrono::duration<double>(Clock::now() - begin).count();
         waitForWorkers(std::chrono::seconds(10));
         lines = window.pListBox->count();
+        ratio.add(inWindow, plain);
+        windowSeconds += inWindow;
+        plainSeconds += plain;
     }
     state.counters["day_lines"] = lines;
     state.counters["window_ms"] = 1000 * windowSeconds / state.iterations();
     state.counters["plain_ms"] = 1000 * plainSeconds / state.iterations();
-    state.counters["ratio"] = windowSeconds / plainSeconds;
+    ratio.report(state, "ratio");
 }
-BENCHMARK(BM_EvaluationIntoTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EvaluationIntoTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(11);
 
-// --- Start-up: the two children ---
-
-// Exits at once, without tearing anything down: the time ends when the window is up.
-[[noreturn]] void done() {
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
-
-[[noreturn]] void childTrelvix(int argc, char** argv) {
-    // As main does it; the only difference is the end once the evaluated window is painted.
-    application::setArguments(argc, argv);
-    QApplication app(argc, argv);
-    std::vector<std::string> arguments;
-    for (int i = 0; i < application::argumentCount(); ++i) {
-        arguments.push_back(i == 0 ? std::string(argv[0]) : application::argument(i));
-    }
-    const CommandLine commandLine = scanCommandLine(arguments);
-    cArg = commandLine.cArg;
-    application::setUserResourceLibrary(resourceLibraryName(commandLine.letter), TRELVIX_BIN_DIR);
-    APhoneWindow window(idMainWindow);
-    runUntil([&] {
-        return exposed(window) && window.bLoaded == 1 && window.pMenuBar->isItemEnabled(idNew);
-    });
-    paintNow(&window);
-    done();
-}
-
-[[noreturn]] void childMinimal(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.menuBar()->addMenu("&File")->addAction("&Quit");
-    auto* list = new QListWidget;
-    for (int i = 0; i < 10; ++i) {
-        list->addItem(QString("03/%1/1996:    1  Calls    5  Min. 12  Sec.   10  Units    1.20 DM")
-                          .arg(i + 1, 2, 10, QChar('0')));
-    }
-    window.setCentralWidget(list);
-    window.resize(536, 300);
-    window.show();
-    runUntil([&] { return exposed(window); });
-    paintNow(&window);
-    done();
-}
+// --- Start-up: two programs of their own ---
 
 double runChild(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
@@ -147,7 +105,8 @@ double runChild(const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     const auto begin = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) {
+    const std::string program = std::string(TRELVIX_BIN_DIR) + "/" + arguments[0];
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
         std::perror("posix_spawn");
         std::exit(1);
     }
@@ -155,46 +114,43 @@ double runChild(const std::vector<std::string>& arguments) {
     waitpid(pid, &status, 0);
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "child %s failed\n", arguments[1].c_str());
+        std::fprintf(stderr, "%s failed\n", arguments[0].c_str());
         std::exit(1);
     }
     return seconds;
 }
 
-void BM_StartUpAgainstAMinimalWindow(benchmark::State& state) {
+void BM_StartUpAgainstAQtWindow(benchmark::State& state) {
     workspace(); // the profile exists: a later start reads it, as every start but the first
-    const std::vector<std::string> trelvix{"app_bench", "--child-trelvix", "/ENGLISH", sampleLog};
-    const std::vector<std::string> minimal{"app_bench", "--child-minimal"};
+    const std::vector<std::string> trelvix{"start_trelvix", "/ENGLISH", sampleLog};
+    const std::vector<std::string> minimal{"start_qt_window"};
     runChild(trelvix); // warm the caches for both
     runChild(minimal);
+    Ratio ratio("start-up / Qt-only window", 1.1);
     double trelvixSeconds = 0;
     double minimalSeconds = 0;
     for (auto _ : state) {
-        trelvixSeconds += runChild(trelvix);
-        minimalSeconds += runChild(minimal);
+        const double started = runChild(trelvix);
+        const double qtOnly = runChild(minimal);
+        ratio.add(started, qtOnly);
+        trelvixSeconds += started;
+        minimalSeconds += qtOnly;
     }
     state.counters["trelvix_ms"] = 1000 * trelvixSeconds / state.iterations();
-    state.counters["minimal_ms"] = 1000 * minimalSeconds / state.iterations();
-    state.counters["ratio"] = trelvixSeconds / minimalSeconds;
+    state.counters["qt_only_ms"] = 1000 * minimalSeconds / state.iterations();
+    ratio.report(state, "ratio");
 }
-BENCHMARK(BM_StartUpAgainstAMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpAgainstAQtWindow)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (argc > 1 && std::strcmp(argv[1], "--child-trelvix") == 0) {
-        // The child sees the command line of TRELVIX: the program name, then its arguments.
-        argv[1] = argv[0];
-        childTrelvix(argc - 1, argv + 1);
-    }
-    if (argc > 1 && std::strcmp(argv[1], "--child-minimal") == 0) {
-        childMinimal(argc, argv);
-    }
     QApplication app(argc, argv);
     application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    Ratio::printSummary();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,22 +1,18 @@
 #pragma once
 // What the benchmarks of the main window share: the ten-year log in a directory of its own with a
-// first start's TRELX.INI beside it, and the event loop run as the program runs it.
+// first start's TRELX.INI beside it, and the event loop run as the program runs it
+// (event_loop.h).
 
 #include "application.h"
+#include "event_loop.h"
 #include "tariff_profile.h"
 #include "ten_year_log.h"
-
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
 
 #include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 
 class QuietProfileUi : public ProfileUi {
@@ -53,22 +49,4 @@ struct Workspace {
 inline Workspace& workspace() {
     static Workspace instance;
     return instance;
-}
-
-inline void paintNow(QWidget* widget) {
-    widget->repaint();
-}
-
-inline bool exposed(QWidget& window) {
-    return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
-}
-
-// Runs the event loop as the program does, asleep until something happens, and looks at
-// `done` every millisecond at the latest: a loop that spins would take a core from the read.
-inline void runUntil(const std::function<bool()>& done) {
-    QTimer tick;
-    tick.start(1);
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
 }

@@ -1,12 +1,11 @@
-// The details window against its listing alone, as a ratio measured in the same run and printed
-// as counters; nothing fails on it.
+// The details window against its listing alone, as a ratio over rounds that time both back to
+// back in the same run (ratios.h); nothing fails on it.
 //
 // The log of ten years is loaded into the real main window on the offscreen platform, its last
-// day line selected. Timed: from Enter in the main list until the details thread has ended (its
-// last operation has taken effect) and the details list is painted; against listDetails of the
-// same day line without windows. Two counters show where the time goes: sync_ms until Enter
-// returns (the frame built and shown, the thread started), first_ms until the thread's first
-// operation has taken effect.
+// day line selected. Timed: from Enter in the main list until the listing's end has taken effect
+// (its last operations reach the windows as one task: "Print Details" enabled means all of them)
+// and the details list is painted; against listDetails of the same day line without windows.
+// sync_ms shows the part until Enter returns (the frame built and shown, the thread started).
 
 #include "application.h"
 #include "bench_support.h"
@@ -17,6 +16,7 @@
 #include "menu_bar.h"
 #include "model.h"
 #include "phone_window.h"
+#include "ratios.h"
 #include "tariff_profile.h"
 #include "ten_year_log.h"
 #include "view.h"
@@ -62,8 +62,8 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
     double windowSeconds = 0;
     double plainSeconds = 0;
     double syncSeconds = 0;
-    double firstSeconds = 0;
     int entries = 0;
+    Ratio ratio("details of the last day / listDetails", 1.6);
     {
         APhoneWindow window(idMainWindow);
         runUntil([&] { return window.bLoaded == 1 && workersRunning() == 0; });
@@ -71,22 +71,26 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
         window.pListBox->select(last);
         const std::string dayLine = window.pListBox->text(last);
         for (auto _ : state) {
+            double plain = 0;
             {
                 NullDetails view;
                 const auto begin = Clock::now();
                 listDetails(dayLine, log, window.isSec, window.isConnect, view);
-                plainSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+                plain = std::chrono::duration<double>(Clock::now() - begin).count();
             }
             QApplication::processEvents();
             const auto begin = Clock::now();
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(window.pListBox, &enter);
             syncSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
-            runUntil([&] { return window.pInfoArea->text() == "Reading input File..."; });
-            firstSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
-            runUntil([&] { return workersRunning() == 0; });
+            runUntil([&] { return window.pMenuBar->isItemEnabled(idPrintDetails); });
             window.pDetailBox->viewport()->repaint();
-            windowSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+            const double inWindow = std::chrono::duration<double>(Clock::now() - begin).count();
+            // The details thread returns right after; the next round starts without it.
+            runUntil([&] { return workersRunning() == 0; });
+            ratio.add(inWindow, plain);
+            windowSeconds += inWindow;
+            plainSeconds += plain;
             entries = window.pDetailBox->count();
         }
         window.closeDetails(1);
@@ -94,11 +98,10 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
     state.counters["entries"] = entries;
     state.counters["window_ms"] = 1000 * windowSeconds / state.iterations();
     state.counters["plain_ms"] = 1000 * plainSeconds / state.iterations();
-    state.counters["first_ms"] = 1000 * firstSeconds / state.iterations();
     state.counters["sync_ms"] = 1000 * syncSeconds / state.iterations();
-    state.counters["ratio"] = windowSeconds / plainSeconds;
+    ratio.report(state, "ratio");
 }
-BENCHMARK(BM_DetailsOfTheLastDay)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DetailsOfTheLastDay)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
 
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
     application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    Ratio::printSummary();
     benchmark::Shutdown();
     return 0;
 }

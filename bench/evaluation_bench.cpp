@@ -1,7 +1,10 @@
 // The evaluation of a generated log of 1,000,000 connection records, measured against a bare
-// loop that only reads the same file's lines with the same getline, in the same run; and the
-// peak memory of an evaluation of 1,000,000 records against one of 10,000, each measured in a
-// child process of its own. It prints both figures and never fails.
+// loop that only reads the same file's lines with the same getline, as a ratio over rounds that
+// time both back to back in the same run (ratios.h); and the peak memory of an evaluation of
+// 1,000,000 records against one of 10,000, each measured in a child process of its own. It
+// prints both figures and never fails.
+
+#include "ratios.h"
 
 #include "beep.h"
 #include "defaults.h"
@@ -14,13 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -96,52 +98,47 @@ struct Logs {
 
 const ColumnLabels labels{" Calls ", " Min. ", " Sec. ", " Units "};
 
-void bareRead(benchmark::State& state, const std::string& path) {
-    for (auto _ : state) {
-        LogReader reader(path);
-        std::string_view line;
-        std::size_t characters = 0;
-        while (reader.getline(line)) {
-            characters += line.size();
-        }
-        benchmark::DoNotOptimize(characters);
+using Clock = std::chrono::steady_clock;
+
+double bareRead(const std::string& path) {
+    const auto begin = Clock::now();
+    LogReader reader(path);
+    std::string_view line;
+    std::size_t characters = 0;
+    while (reader.getline(line)) {
+        characters += line.size();
     }
+    benchmark::DoNotOptimize(characters);
+    return std::chrono::duration<double>(Clock::now() - begin).count();
 }
 
-void evaluation(benchmark::State& state, const std::string& path, unsigned call) {
+double evaluation(const std::string& path, BandTable& uTiWork) {
+    const auto begin = Clock::now();
+    NullView view;
+    readFile(path, labels, uTiWork, view);
+    benchmark::DoNotOptimize(view.lines);
+    return std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+// Rounds of the bare read and the evaluation of `path` with the call type `call`.
+void againstTheBareRead(benchmark::State& state, const std::string& path, unsigned call,
+                        const char* what, double goal) {
     setUpTariff(call);
     BandTable uTiWork;
+    Ratio ratio(what, goal);
+    double bareSeconds = 0;
+    double evaluationSeconds = 0;
     for (auto _ : state) {
-        NullView view;
-        readFile(path, labels, uTiWork, view);
-        benchmark::DoNotOptimize(view.lines);
+        const double bare = bareRead(path);
+        const double evaluated = evaluation(path, uTiWork);
+        ratio.add(evaluated, bare);
+        bareSeconds += bare;
+        evaluationSeconds += evaluated;
     }
+    state.counters["bare_ms"] = 1000 * bareSeconds / state.iterations();
+    state.counters["evaluation_ms"] = 1000 * evaluationSeconds / state.iterations();
+    ratio.report(state, "ratio");
 }
-
-// Keeps the median and the fastest of each benchmark's repetitions, to compare them once all
-// have run. On a machine shared with other work the fastest runs are the quiet ones.
-class KeepingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-            } else if (run.aggregate_name == "fastest") {
-                fastest[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatio(const char* what, const std::string& measured, const std::string& bare) const {
-        if (medians.count(measured) != 0 && medians.count(bare) != 0) {
-            std::printf("%s: %.2f times the bare read (fastest runs: %.2f)\n", what,
-                        medians.at(measured) / medians.at(bare),
-                        fastest.at(measured) / fastest.at(bare));
-        }
-    }
-    std::map<std::string, double> medians;
-    std::map<std::string, double> fastest;
-};
 
 // Peak resident memory of a child process that evaluates `path` once, in KiB.
 long childPeakKiB(const char* self, const std::string& path) {
@@ -185,30 +182,19 @@ int main(int argc, char** argv) {
 
     const Logs logs;
     const auto add = [](const char* name, auto&&... arguments) {
-        benchmark::RegisterBenchmark(name, arguments...)
+        benchmark::RegisterBenchmark(name, againstTheBareRead, arguments...)
             ->Unit(benchmark::kMillisecond)
-            ->Repetitions(9)
-            ->ComputeStatistics("fastest",
-                                [](const std::vector<double>& times) {
-                                    return *std::min_element(times.begin(), times.end());
-                                })
-            ->ReportAggregatesOnly(true);
+            ->Iterations(9);
     };
-    add("bare_read", bareRead, logs.records);
-    add("evaluation", evaluation, logs.records, ctLongDist);
-    add("evaluation_provider", evaluation, logs.records, ctProvider);
-    add("bare_read_sessions", bareRead, logs.sessions);
-    add("evaluation_sessions", evaluation, logs.sessions, ctLongDist);
+    add("evaluation", logs.records, unsigned{ctLongDist},
+        "evaluation of 1,000,000 records / bare read", 2.0);
+    add("evaluation_provider", logs.records, unsigned{ctProvider},
+        "the same with the provider charges / bare read", 3.0);
+    add("evaluation_sessions", logs.sessions, unsigned{ctLongDist},
+        "1,000,000 records among their sessions and events / bare read", 1.5);
     benchmark::Initialize(&argc, argv);
-    KeepingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    reporter.printRatio("evaluation of 1,000,000 records (target at most 2.0)", "evaluation",
-                        "bare_read");
-    reporter.printRatio("the same with the provider charges (target at most 3.0)",
-                        "evaluation_provider", "bare_read");
-    reporter.printRatio("1,000,000 records among their sessions and events (target at most 1.5)",
-                        "evaluation_sessions", "bare_read_sessions");
+    benchmark::RunSpecifiedBenchmarks();
+    Ratio::printSummary();
     const long large = childPeakKiB(argv[0], logs.records);
     const long small = childPeakKiB(argv[0], logs.small);
     if (large >= 0 && small >= 0) {

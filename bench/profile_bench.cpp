@@ -1,10 +1,11 @@
-// The cost of writing TRELX.INI one key at a time. A first start writes some 200 keys, and each
-// write opens the profile, parses it, takes the lock and saves it to the disk. Measured here in
-// one run, in a directory on the disk:
+// The profile work of a first start: the defaults of every call type, 210 key writes, go into
+// TRELX.INI. Measured in one run, in a directory on the disk, each as the median of nine
+// repetitions in random order with their fastest and slowest:
 //   FirstStart        the start-up flow itself (setupDefaults) without a profile
-//   KeyByKey          the same writes made directly, one save each
-//   SavedOnce         the same writes into one profile in memory, saved once
-// It prints the figures and never fails.
+//   KeyByKey          the same writes made one at a time, a save each, as a first start once did
+//   SavedOnce         the same writes through the profile's many-keys write, saved once
+// Then it tells whether the first start's profile work stays under its goal of 50 ms and
+// whether TRELX.INI holds the bytes that the writes one at a time left. It never fails.
 
 #include "beep.h"
 #include "model.h"
@@ -16,8 +17,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -133,9 +139,66 @@ void SavedOnce(benchmark::State& state) {
     state.counters["keys"] = static_cast<double>(writes.size());
 }
 
-BENCHMARK(FirstStart)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(KeyByKey)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SavedOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+std::string fileBytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// TRELX.INI of a first start as it was when each write was a save of its own.
+const std::string goldenFile = TRELVIX_SOURCE_DIR "/tests/tariff/first_start.ini";
+
+// Keeps the median, the fastest and the slowest repetition of each benchmark.
+class KeepingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median" || run.aggregate_name == "min" ||
+                run.aggregate_name == "max") {
+                times[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, std::map<std::string, double>> times; // in milliseconds
+};
+
+void registerAll() {
+    const auto add = [](const char* name, void (*function)(benchmark::State&)) {
+        benchmark::RegisterBenchmark(name, function)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Repetitions(9)
+            ->ComputeStatistics(
+                "min",
+                [](const std::vector<double>& t) { return *std::min_element(t.begin(), t.end()); })
+            ->ComputeStatistics(
+                "max",
+                [](const std::vector<double>& t) { return *std::max_element(t.begin(), t.end()); })
+            ->ReportAggregatesOnly(true);
+    };
+    add("FirstStart", FirstStart);
+    add("KeyByKey", KeyByKey);
+    add("SavedOnce", SavedOnce);
+}
+
+void printVerdict(const KeepingReporter& reporter) {
+    const auto found = reporter.times.find("FirstStart");
+    if (found != reporter.times.end() && found->second.size() == 3) {
+        const auto& t = found->second;
+        std::printf("first start's profile work: median %.2f ms (min %.2f, max %.2f); goal under "
+                    "50 ms: %s\n",
+                    t.at("median"), t.at("min"), t.at("max"),
+                    t.at("median") < 50 ? "met" : "NOT met");
+    }
+    std::filesystem::remove(iniFile);
+    initMainStatics();
+    setupDefaults(ui());
+    const std::string written = fileBytes(iniFile);
+    const std::string golden = fileBytes(goldenFile);
+    std::printf("TRELX.INI of a first start byte for byte as before: %s (%zu bytes, %s %zu)\n",
+                !golden.empty() && written == golden ? "yes" : "NO", written.size(),
+                goldenFile.c_str(), golden.size());
+}
 
 } // namespace
 
@@ -149,8 +212,17 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(directory);
     Silence silence;
     setBeeper(&silence);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // The repetitions of the three interleaved, so that a busy spell of the machine shows in
+    // the spread of each rather than in one of them; flags given on the command line come after.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    registerAll();
+    KeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printVerdict(reporter);
     benchmark::Shutdown();
     setBeeper(nullptr);
     std::filesystem::current_path(previous);

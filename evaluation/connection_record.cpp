@@ -1,5 +1,7 @@
 #include "connection_record.h"
 
+#include "text.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +16,18 @@ bool columnsEqual(std::string_view line, std::size_t first, std::string_view tex
 }
 
 namespace {
+
+using R = RecordColumns;
+
+// A field as strtol reads it, blanks past the end of the line.
+int ruleValue(std::string_view line, const LineField& field) {
+    return static_cast<int>(text::decimalValue(field.in(line)));
+}
+
+// Where a field begins in a line that holds it.
+const char* at(std::string_view line, const LineField& field) {
+    return line.data() + field.first - 1;
+}
 
 // Two columns that hold digits, the usual form of the time fields.
 inline int twoColumns(const char* field) {
@@ -49,6 +63,18 @@ inline bool clockTime(const char* field, int& hour, int& minute, int& second) {
     return true;
 }
 
+// The eight columns of clockTime: hour, minute and second two columns each, one apart.
+constexpr bool isClockTime(const LineField& hour, const LineField& minute,
+                           const LineField& second) {
+    return hour.width == 2 && minute.width == 2 && second.width == 2 &&
+           minute.first == hour.first + 3 && second.first == hour.first + 6;
+}
+static_assert(isClockTime(R::startHour, R::startMinute, R::startSecond));
+static_assert(isClockTime(R::endHour, R::endMinute, R::endSecond));
+// A line of fieldsEnd columns holds the eight columns of each time.
+static_assert(R::startHour.first + 7 <= R::fieldsEnd && R::endHour.first + 7 <= R::fieldsEnd);
+static_assert(R::minutes.width == 4 && R::seconds.width == 2);
+
 // The logged minutes: blanks, then digits up to the field's end, the usual form; anything else
 // is converted as strtol converts it.
 inline int minutesField(const char* field) {
@@ -69,37 +95,48 @@ inline int minutesField(const char* field) {
 
 } // namespace
 
-ConnectionRecord readConnectionRecord(std::string_view line) {
+ConnectionRecord rule::readConnectionRecord(std::string_view line) {
     ConnectionRecord record;
-    if (line.size() < 52) {
-        // Columns past the end read as blanks.
-        const std::string_view date = columns(line, 3, ConnectionRecord::dateWidth);
-        std::memset(record.date, ' ', sizeof record.date);
-        std::memcpy(record.date, date.data(), date.size());
-        record.startHour = fieldValue(columns(line, 15, 2));
-        record.startMinute = fieldValue(columns(line, 18, 2));
-        record.startSecond = fieldValue(columns(line, 21, 2));
-        record.endHour = fieldValue(columns(line, 37, 2));
-        record.endMinute = fieldValue(columns(line, 40, 2));
-        record.endSecond = fieldValue(columns(line, 43, 2));
-        record.minutes = fieldValue(columns(line, 45, 4));
-        record.seconds = fieldValue(columns(line, 50, 2));
-        return record;
-    }
-    // Every field lies within the line, as it does in every connection record.
-    const char* column1 = line.data() - 1;
-    std::memcpy(record.date, column1 + 3, sizeof record.date);
-    if (!clockTime(column1 + 15, record.startHour, record.startMinute, record.startSecond)) {
-        record.startHour = twoColumns(column1 + 15);
-        record.startMinute = twoColumns(column1 + 18);
-        record.startSecond = twoColumns(column1 + 21);
-    }
-    if (!clockTime(column1 + 37, record.endHour, record.endMinute, record.endSecond)) {
-        record.endHour = twoColumns(column1 + 37);
-        record.endMinute = twoColumns(column1 + 40);
-        record.endSecond = twoColumns(column1 + 43);
-    }
-    record.minutes = minutesField(column1 + 45);
-    record.seconds = twoColumns(column1 + 50);
+    const std::string date = R::dateText.in(line);
+    std::memcpy(record.date, date.data(), sizeof record.date);
+    record.startHour = ruleValue(line, R::startHour);
+    record.startMinute = ruleValue(line, R::startMinute);
+    record.startSecond = ruleValue(line, R::startSecond);
+    record.endHour = ruleValue(line, R::endHour);
+    record.endMinute = ruleValue(line, R::endMinute);
+    record.endSecond = ruleValue(line, R::endSecond);
+    record.minutes = ruleValue(line, R::minutes);
+    record.seconds = ruleValue(line, R::seconds);
     return record;
+}
+
+namespace {
+
+// The fields of a line that holds them all, read where they stand.
+ConnectionRecord readWhereFieldsStand(std::string_view line) {
+    ConnectionRecord record;
+    std::memcpy(record.date, at(line, R::dateText), sizeof record.date);
+    if (!clockTime(at(line, R::startHour), record.startHour, record.startMinute,
+                   record.startSecond)) {
+        record.startHour = twoColumns(at(line, R::startHour));
+        record.startMinute = twoColumns(at(line, R::startMinute));
+        record.startSecond = twoColumns(at(line, R::startSecond));
+    }
+    if (!clockTime(at(line, R::endHour), record.endHour, record.endMinute, record.endSecond)) {
+        record.endHour = twoColumns(at(line, R::endHour));
+        record.endMinute = twoColumns(at(line, R::endMinute));
+        record.endSecond = twoColumns(at(line, R::endSecond));
+    }
+    record.minutes = minutesField(at(line, R::minutes));
+    record.seconds = twoColumns(at(line, R::seconds));
+    return record;
+}
+
+} // namespace
+
+ConnectionRecord readConnectionRecord(std::string_view line) {
+    if (line.size() < R::fieldsEnd) {
+        return rule::readConnectionRecord(line);
+    }
+    return readWhereFieldsStand(line);
 }

@@ -1,6 +1,7 @@
 #include "day_check.h"
 
 #include "connection_record.h"
+#include "log_columns.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,9 +14,12 @@ HolidayList::HolidayList() {
 
 namespace {
 
-// Characters 1-2 and 4-5 of a date or a holiday entry, blanks past its end.
+// The month and the day of a date or a holiday entry, blanks past its end.
 std::uint32_t monthAndDayOf(std::string_view text) {
-    const char characters[4] = {column(text, 1), column(text, 2), column(text, 4), column(text, 5)};
+    using D = DateColumns;
+    static_assert(D::month.width == 2 && D::day.width == 2);
+    const char characters[4] = {column(text, D::month.first), column(text, D::month.first + 1),
+                                column(text, D::day.first), column(text, D::day.first + 1)};
     std::uint32_t word;
     std::memcpy(&word, characters, sizeof word);
     return word;
@@ -53,9 +57,9 @@ bool HolidayList::holds(std::string_view date, unsigned last) {
 }
 
 int weekday(std::string_view date) {
-    const int d = fieldValue(columns(date, 4, 2));
-    const int month = fieldValue(columns(date, 1, 2));
-    const int year = fieldValue(columns(date, 7, 4));
+    const int d = fieldValue(DateColumns::day.within(date));
+    const int month = fieldValue(DateColumns::month.within(date));
+    const int year = fieldValue(DateColumns::year.within(date));
     // January and February count as months 13 and 14 of the year before.
     const int a = month <= 2 ? 1 : 0;
     const int m = month + 12 * a;

@@ -62,16 +62,19 @@ std::size_t twoDecimals(float charge, char* out) {
     return static_cast<std::size_t>(p - out);
 }
 
-// A number right-justified to its column, its leading characters cut when it is wider.
+// Right-justified in a column of `width`: padded with blanks on the left when it is shorter,
+// and whole when it is not, so that no digit is lost.
+void appendAligned(std::string& line, std::string_view text, std::size_t width) {
+    if (text.size() < width) {
+        line.append(width - text.size(), ' ');
+    }
+    line.append(text);
+}
+
 void appendNumber(std::string& line, long value, std::size_t width) {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const auto length = static_cast<std::size_t>(end - digits);
-    if (length >= width) {
-        line.append(end - width, width);
-    } else {
-        line.append(width - length, ' ').append(digits, length);
-    }
+    appendAligned(line, {digits, static_cast<std::size_t>(end - digits)}, width);
 }
 
 } // namespace
@@ -101,25 +104,24 @@ void includeDatex(sValues& values, unsigned call) {
 }
 
 std::string chargeText(float charge, const CurrencyText& currency) {
+    std::string column;
+    column.reserve(DayLineColumns::chargeWidth);
     char usual[24];
     if (const std::size_t length = twoDecimals(charge, usual); length != 0) {
         usual[length] = ' ';
         const std::string_view unit = currency.view();
         std::memcpy(usual + length + 1, unit.data(), unit.size());
-        return text::rightJustified({usual, length + 1 + unit.size()}, DayLineColumns::chargeWidth);
+        appendAligned(column, {usual, length + 1 + unit.size()}, DayLineColumns::chargeWidth);
+        return column;
     }
-    char text[16];
-    const int length =
-        std::snprintf(text, sizeof text, "%3.2f %s", static_cast<double>(charge), currency.text);
-    if (length >= 0 && static_cast<std::size_t>(length) < sizeof text) {
-        return text::rightJustified(text, DayLineColumns::chargeWidth);
-    }
-    // Wider than the 15 characters of the buffer: a charge of a hundred million or more, from a
-    // damaged record or tariff. Its text is cut like every other that does not fit the column,
-    // keeping the currency: any float has at most 39 digits before the point.
+    // Ten million or more, from a damaged record or tariff: any float has at most 39 digits
+    // before the point, which the buffer holds with the sign, the decimals and the currency.
     char wide[64];
-    std::snprintf(wide, sizeof wide, "%3.2f %s", static_cast<double>(charge), currency.text);
-    return text::rightJustified(wide, DayLineColumns::chargeWidth);
+    const int length =
+        std::snprintf(wide, sizeof wide, "%3.2f %s", static_cast<double>(charge), currency.text);
+    appendAligned(column, {wide, static_cast<std::size_t>(std::max(length, 0))},
+                  DayLineColumns::chargeWidth);
+    return column;
 }
 
 std::string outString(const sValues& values, const ColumnLabels& labels,

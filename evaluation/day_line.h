@@ -1,9 +1,13 @@
 #pragma once
 // The day line of the main list and the totals line of the status line: a 10-character label
 // (a date, or a name cut from the log's file name) followed by fixed columns of calls, minutes,
-// seconds, units and charge. Printing and the details window rely on these columns, and read
-// them from DayLineColumns below rather than counting them out themselves.
+// seconds, units and charge. A value wider than its column is written whole rather than cut to
+// its rightmost characters, which would show a wrong number: that line grows by the extra
+// characters and its fields after the value move right. The label never moves, so the details
+// window can take a day's date from columns 1-10 of any day line; printing prints the lines as
+// they stand.
 
+#include "line_field.h"
 #include "text.h"
 
 #include <cstddef>
@@ -19,20 +23,10 @@ struct ColumnLabels {
     std::string isUnits;
 };
 
-// A field of a fixed-column line: its first column, counting from 1, and its width.
-struct LineField {
-    std::size_t first;
-    std::size_t width;
-
-    // The column after the field.
-    constexpr std::size_t end() const { return first + width; }
-    // The field's text in `line`, blanks where the line ends before the field does.
-    std::string in(std::string_view line) const { return text::subString(line, first, width); }
-};
-
-// Where each field of a day line or of the totals line stands. The label, the ": " and the calls
-// do not depend on the column labels; every column from the calls' label on follows from the
-// labels' lengths.
+// Where each field of a day line or of the totals line stands when its values fit their
+// columns. The label, the ": " and the calls do not depend on the column labels; every column
+// from the calls' label on follows from the labels' lengths. A wider value shifts the fields
+// after it to the right by its extra characters.
 struct DayLineColumns {
     static constexpr LineField label{1, 10}; // a day's date, or the totals' file label
     static constexpr LineField separator{label.end(), 2};
@@ -88,8 +82,7 @@ std::string outString(const sValues& values, const ColumnLabels& labels,
                       const CurrencyText& currency);
 
 // The charge column: the charge with two decimals, a blank and the currency, right-justified to
-// 9 characters. A text too long for the column loses its leading characters, even one too long
-// for the 15 characters the charge text is formed in.
+// 9 characters; a longer text, however long, is written whole.
 std::string chargeText(float charge, const CurrencyText& currency);
 
 // The totals line's label: 10 characters, upper case, cut by position from the end of the path.

@@ -2,6 +2,7 @@
 
 #include "connection_record.h"
 #include "day_line.h"
+#include "log_columns.h"
 #include "log_reader.h"
 #include "text.h"
 #include "trelxdlge.h"
@@ -9,24 +10,41 @@
 
 namespace {
 
-// A session header of the day: columns 1-10 hold its date.
+using Header = SessionHeaderColumns;
+using Event = EventColumns;
+
+// A session header of the day: its date columns hold the day's date.
 bool isHeaderOf(std::string_view line, std::string_view date) {
-    return columnsEqual(line, 1, date);
+    return columnsEqual(line, Header::date.first, date);
 }
 
-// The connect seconds stand in columns 26-29 after a "(" in column 25, else in columns 27-30.
+// A line with "/" where a session header's date has it, but another date, ends the day.
+bool isHeaderOfAnotherDay(std::string_view line, std::string_view date) {
+    return column(line, Header::slash.first) == '/' && !isHeaderOf(line, date);
+}
+
+bool isEventLine(std::string_view line) {
+    return column(line, Event::colon.first) == ':';
+}
+
+// The details list's test for a connection record: the ":" of its start time.
+bool isRecordLine(std::string_view line) {
+    return column(line, RecordColumns::startColon.first) == ':';
+}
+
+// The connect seconds stand right after a "(", else one column further on.
 std::string connectText(std::string_view line, const std::string& isSec,
                         const std::string& isConnect) {
-    const std::size_t from = column(line, 25) == '(' ? 26 : 27;
-    return text::rightJustified(text::subString(line, from, 4), 4) + isSec + isConnect;
+    const LineField& seconds =
+        column(line, Header::bracket.first) == '(' ? Header::secondsAfterBracket : Header::seconds;
+    return text::rightJustified(seconds.in(line), seconds.width) + isSec + isConnect;
 }
 
 // Time, seconds, the "Sec." label and the event text, stripped, then the mark character.
 std::string eventEntry(std::string_view line, const std::string& isSec) {
-    std::string entry =
-        text::strippedTrailing(text::subString(line, 1, 9) + text::subString(line, 26, 4) + isSec +
-                               text::subString(line, 12, 12));
-    entry += column(line, 31);
+    std::string entry = text::strippedTrailing(Event::time.in(line) + Event::seconds.in(line) +
+                                               isSec + Event::text.in(line));
+    entry += column(line, Event::mark.first);
     return entry;
 }
 
@@ -35,6 +53,7 @@ std::string eventEntry(std::string_view line, const std::string& isSec) {
 void listDetails(const std::string& dayLine, const std::string& fileName, const std::string& isSec,
                  const std::string& isConnect, DetailsView& view) {
     view.setInfoText(idsReading);
+    view.post();
     const std::string date = DayLineColumns::label.in(dayLine);
     {
         LogReader log(fileName);
@@ -52,20 +71,21 @@ void listDetails(const std::string& dayLine, const std::string& fileName, const 
                 connect = connectText(line, isSec, isConnect);
                 connectIndex = view.appendEntry(connect);
             }
-            if (column(line, 3) == ':') {
+            if (isEventLine(line)) {
                 view.appendEntry(eventEntry(line, isSec));
             }
-            if (column(line, 17) == ':') {
+            if (isRecordLine(line)) {
                 // The record's start time takes the place of its session's connect entry.
                 view.removeEntry(connectIndex);
-                view.insertEntry(connectIndex, text::subString(line, 15, 9) + connect);
+                view.insertEntry(connectIndex, RecordColumns::startTime.in(line) + connect);
             }
-            // A session header of another date ends the day; one of the same date goes on.
-            found = log.getline(line) && !(column(line, 3) == '/' && !isHeaderOf(line, date));
+            // A session header of the same date goes on with a new session.
+            found = log.getline(line) && !isHeaderOfAnotherDay(line, date);
         }
     }
     view.enableMenuItem(idCloseDetails);
     view.enableMenuItem(idPrintDetails);
     view.setInfoText(idsCloseDetailsF3);
     view.refresh();
+    view.settle();
 }

@@ -13,14 +13,19 @@ constexpr char ctrlZ = 0x1a;
 
 } // namespace
 
-LogReader::LogReader(const std::string& fileName) {
+int LogReader::openLog(const std::string& fileName) {
     // Non-blocking only so that opening a pipe without a writer cannot hang; it is refused below.
-    fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat status {};
-    if (fd_ >= 0 && (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))) {
-        ::close(fd_);
-        fd_ = -1;
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(fd);
+        return -1;
     }
+    return fd;
+}
+
+LogReader::LogReader(const std::string& fileName) {
+    fd_ = openLog(fileName);
     if (fd_ < 0) {
         atEnd_ = true;
         return;

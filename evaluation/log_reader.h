@@ -19,6 +19,11 @@ public:
     // A file that cannot be opened, or that is no regular file (a directory, a device, a pipe,
     // which could block or never end), reads as a log without lines.
     explicit LogReader(const std::string& fileName);
+
+    // The reader's own opening, for the test opening before a read too, so that a name the test
+    // takes is one the reader reads: a descriptor for reading, or -1 when the file does not open
+    // or is no regular file. It does not wait, not even on a pipe without a writer.
+    static int openLog(const std::string& fileName);
     ~LogReader();
     LogReader(const LogReader&) = delete;
     LogReader& operator=(const LogReader&) = delete;

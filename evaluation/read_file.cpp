@@ -27,7 +27,7 @@ void addInto(sValues& totals, const sValues& day) {
     totals.fCharge = totals.fCharge + day.fCharge;
 }
 
-// The running day: its sums, its key (columns 3-13 of its records) and the currency that its
+// The running day: its sums, its key (the date text of its records) and the currency that its
 // line was last built with. The line itself is written out only when the day ends: built from
 // the same sums and currency, it is the line the day's last record built.
 struct Day {
@@ -36,12 +36,18 @@ struct Day {
     bool started = false;
     CurrencyText currency;
 
+    // `record` is a connection record, which holds its date text whole.
     bool isKeyOf(std::string_view record) const {
-        return started && std::memcmp(record.data() + 2, key, sizeof key) == 0;
+        return started && dateText(record) == std::string_view(key, sizeof key);
+    }
+    void take(std::string_view record) {
+        std::memcpy(key, dateText(record).data(), sizeof key);
+        started = true;
     }
     std::string line(const ColumnLabels& labels) const {
-        // Columns 3-12 of the records: the date, the day line's label.
-        return std::string(key, key + DayLineColumns::label.width) +
+        // The date, the first columns of the date text, is the day line's label.
+        static_assert(RecordColumns::date.width == DayLineColumns::label.width);
+        return std::string(key, key + RecordColumns::date.width) +
                outString(values, labels, currency);
     }
 };
@@ -56,6 +62,7 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
         uTiWork[b] = uTiVals[b];
     }
     view.setInfoText(idsReading);
+    view.post();
     Day day;
     sValues totals;
     const auto unitPrice = static_cast<float>(uURate / 100.0);
@@ -76,8 +83,7 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
                 if (day.values.nCalls != 0) {
                     view.appendLine(day.line(labels));
                 }
-                std::memcpy(day.key, line.data() + 2, sizeof day.key);
-                day.started = true;
+                day.take(line);
                 addInto(totals, day.values);
                 // The charge is set anew from the units by the next record.
                 day.values.nCalls = day.values.nUnits = day.values.nSecs = 0;
@@ -122,4 +128,6 @@ void readFile(const std::string& fileName, const ColumnLabels& labels, BandTable
     view.setLoaded();
     view.enableMenuItem(idPrint);
     view.enableMenuItem(idNew);
+    // The end of the read reaches the window as one change, done when the read ends.
+    view.settle();
 }

@@ -1,11 +1,23 @@
 #pragma once
 // What an evaluation shows, seen from the evaluation: the read thread and the details thread call
 // these while the GUI thread runs its event loop, and the windows implement them.
+//
+// How the calls reach a window. They act on it in the order issued, and none of them waits for
+// the GUI thread but those that say so:
+// - an append (or a removal or insertion of an entry) is batched: its line goes into the list
+//   with the lines issued around it, a few milliseconds later at most, and its index is counted
+//   where it is issued;
+// - every other call without a result (the texts, the selection, the loaded flag, the menu items,
+//   the refresh) is gathered, after the lines issued before it, until `post` or `settle` hands
+//   what was gathered to the window as one task: the window then changes in one go, with one
+//   repaint;
+// - `post` returns at once; `settle` returns once that task has run, so that every call issued
+//   before it has taken effect; showRecordMessage hands the gathered calls over first as well.
+// A view that acts at once (a recorder, a null view) needs no `post` or `settle`.
 
 #include <string>
 
-// What an evaluation changes in the main window; implemented by the main window. Each call
-// has taken effect when it returns, and the calls act in the order issued.
+// What an evaluation changes in the main window; implemented by the main window.
 class EvaluationView {
 public:
     virtual ~EvaluationView() = default;
@@ -19,6 +31,9 @@ public:
     // severity 3; returns once the user answered. The beep before it is the evaluation's
     // own DosBeep(750, 500).
     virtual void showRecordMessage(const std::string& dateText) = 0;
+
+    virtual void post() {}
+    virtual void settle() {}
 };
 
 class DetailsView { // the details list of one details window, plus the main window bits
@@ -30,4 +45,7 @@ public:
     virtual void insertEntry(int index, const std::string& entry) = 0;
     virtual void enableMenuItem(int commandId) = 0;
     virtual void refresh() = 0;
+
+    virtual void post() {}
+    virtual void settle() {}
 };

@@ -1,25 +1,22 @@
-// Random profiles and random key writes. The input is a profile file and the writes made to it:
+// Random profiles and random key writes, on the byte layout in memory. The input is a profile
+// file's bytes and the writes made to it:
 //   2 bytes, least significant first: the length n of the file; n bytes: the file;
 //   then saves, each: 1 byte, a multiple of 5 for several keys in one save (1 byte more: how
 //   many, 1 to 6), else one key; each key: 1 byte kind (even: an integer, 4 bytes follow; odd: a
 //   text, 1 byte length and the text follow after the names), a section and a key name.
 //   A name: 1 byte below F0 picks one of the program's names; F0 and above is followed by 1 byte
 //   length and the name's bytes, so that empty names and names with zeros come up too.
-// Opening checks the layout, then every section and key is read. A damaged file must fail with
-// a ProfileError, never crash, read outside its bytes or loop, and no write may change it. On a
-// profile, every write of valid names must succeed, leave a file that opens, and the profile
-// must end up holding what was written, with its sections and keys in their order.
+// The bytes are read as sections, then every key of them. Damaged bytes must fail as not a
+// profile, never crash, read outside the bytes or loop. The sections of a profile, laid out
+// again, must read back the same. Every write of valid names must succeed, every other write
+// must change nothing, and the bytes laid out after each must read back as a profile holding
+// what was written, with its sections and keys in their order.
 
-#include "profile_file.h"
-
-#include <dirent.h>
-#include <unistd.h>
+#include "profile_layout.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <variant>
@@ -27,72 +24,33 @@
 
 namespace {
 
-std::string scratchDirectory;
-
-void removeScratch() {
-    std::remove((scratchDirectory + "/TRELX.INI").c_str());
-    ::rmdir(scratchDirectory.c_str());
-}
-
-// One file in a directory of its own, removed when the run ends.
-const std::string& scratchFile() {
-    static const std::string name = [] {
-        // In memory where the system offers it: every save waits for its file to reach the disk.
-        char inMemory[] = "/dev/shm/trelvix-profile-fuzz-XXXXXX";
-        char onDisk[] = "/tmp/trelvix-profile-fuzz-XXXXXX";
-        char* directory = ::mkdtemp(inMemory);
-        if (directory == nullptr && (directory = ::mkdtemp(onDisk)) == nullptr) {
-            std::abort();
-        }
-        scratchDirectory = directory;
-        std::atexit(removeScratch);
-        return scratchDirectory + "/TRELX.INI";
-    }();
-    return name;
-}
-
 void require(bool holds) {
     if (!holds) {
         std::abort();
     }
 }
 
-std::string fileBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+const std::string fileName = "TRELX.INI";
 
-void writeFile(const std::string& name, const std::string& bytes) {
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    require(file != nullptr);
-    require(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
-    std::fclose(file);
-}
-
-// The only entry beside the profile may be nothing: a save leaves no temporary behind.
-bool directoryHoldsOnlyTheProfile() {
-    DIR* listing = ::opendir(scratchDirectory.c_str());
-    require(listing != nullptr);
-    int others = 0;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        others += name != "." && name != ".." && name != "TRELX.INI";
-    }
-    ::closedir(listing);
-    return others == 0;
-}
-
-void walk(const Profile& profile) {
-    for (const std::string& section : profile.applicationNames()) {
-        for (const std::string& key : profile.keyNames(section)) {
+// Every key of the sections, read as an integer and as a text.
+void walk(const ProfileSections& sections) {
+    for (const ProfileSection& section : sections) {
+        for (const ProfileKey& key : section.keys) {
             try {
-                profile.integerWithKey(key, section);
-            } catch (const ProfileError&) {
-                // data of another length than an integer's
+                integerOfElement(key.data, section.name, key.name, fileName);
+            } catch (const ProfileError& error) {
+                require(error.fault() == ProfileFault::invalid); // not 4 bytes
             }
-            profile.elementWithKey(key, section);
+            textOfElement(key.data);
         }
     }
+}
+
+// The bytes of `sections`, which must read back as the same sections.
+std::string laidOut(const ProfileSections& sections) {
+    const std::string bytes = profileBytesOf(sections, fileName);
+    require(profileSectionsOf(bytes, fileName) == sections);
+    return bytes;
 }
 
 class Input {
@@ -147,10 +105,14 @@ struct Expected {
     std::vector<Section> sections;
     std::vector<ProfileElement> written;
 
-    static Expected of(const Profile& profile) {
+    static Expected of(const ProfileSections& profile) {
         Expected e;
-        for (const std::string& section : profile.applicationNames()) {
-            e.sections.push_back({section, profile.keyNames(section)});
+        for (const ProfileSection& section : profile) {
+            Section names{section.name, {}};
+            for (const ProfileKey& key : section.keys) {
+                names.keys.push_back(key.name);
+            }
+            e.sections.push_back(names);
         }
         return e;
     }
@@ -167,13 +129,15 @@ struct Expected {
         written.push_back(element);
     }
 
-    void check(const Profile& profile) const {
-        std::vector<std::string> sectionNames;
-        for (const Section& s : sections) {
-            sectionNames.push_back(s.name);
-            require(profile.keyNames(s.name) == s.keys);
+    void check(const ProfileSections& profile) const {
+        require(profile.size() == sections.size());
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            require(profile[i].name == sections[i].name);
+            require(profile[i].keys.size() == sections[i].keys.size());
+            for (std::size_t k = 0; k < sections[i].keys.size(); ++k) {
+                require(profile[i].keys[k].name == sections[i].keys[k]);
+            }
         }
-        require(profile.applicationNames() == sectionNames);
         // The last write of each key is what it holds.
         for (auto w = written.rbegin(); w != written.rend(); ++w) {
             const bool later = std::any_of(written.rbegin(), w, [&](const ProfileElement& x) {
@@ -182,13 +146,13 @@ struct Expected {
             if (later) {
                 continue;
             }
+            const std::string& data = profileData(profile, w->section, w->key, fileName);
             if (const long* value = std::get_if<long>(&w->value)) {
-                require(profile.integerWithKey(w->key, w->section) ==
+                require(integerOfElement(data, w->section, w->key, fileName) ==
                         static_cast<std::int32_t>(static_cast<std::uint32_t>(*value)));
             } else {
                 const std::string& text = std::get<std::string>(w->value);
-                require(profile.elementWithKey(w->key, w->section) ==
-                        text.substr(0, text.find('\0')));
+                require(textOfElement(data) == text.substr(0, text.find('\0')));
             }
         }
     }
@@ -207,10 +171,8 @@ ProfileElement element(Input& in) {
 
 // Writes until the input ends; each write either succeeds, when its names can be stored, or
 // changes nothing.
-void writeAll(Input& in, const std::string& file) {
-    Profile profile(file);
+void writeAll(Input& in, ProfileSections profile) {
     Expected expected = Expected::of(profile);
-    // Bounded, since every save reaches the disk.
     for (int saves = 0; saves < 32 && !in.empty(); ++saves) {
         std::vector<ProfileElement> batch;
         const std::size_t count = in.byte() % 5 == 0 ? 1 + in.byte() % 6 : 1;
@@ -220,57 +182,43 @@ void writeAll(Input& in, const std::string& file) {
         const bool valid = std::all_of(batch.begin(), batch.end(), [](const ProfileElement& e) {
             return validName(e.section) && validName(e.key);
         });
-        const std::string before = fileBytes(file);
+        const ProfileSections before = profile;
         try {
-            if (batch.size() == 1) {
-                const ProfileElement& e = batch.front();
-                if (const long* value = std::get_if<long>(&e.value)) {
-                    profile.addOrReplaceElementWithKey(e.key, *value, e.section);
-                } else {
-                    profile.addOrReplaceElementWithKey(e.key, std::get<std::string>(e.value),
-                                                       e.section);
-                }
-            } else {
-                profile.addOrReplaceElements(batch);
-            }
+            putProfileElements(profile, batch, {}, fileName);
             require(valid);
             for (const ProfileElement& e : batch) {
                 expected.add(e);
             }
         } catch (const ProfileError& error) {
             require(!valid && !error.recoverable());
-            require(fileBytes(file) == before);
+            require(profile == before);
         }
-        Profile reopened(file); // each save leaves a file that opens
     }
-    expected.check(Profile(file));
-    require(directoryHoldsOnlyTheProfile());
+    try {
+        profile = profileSectionsOf(laidOut(profile), fileName);
+    } catch (const ProfileError& error) {
+        require(error.fault() == ProfileFault::invalid); // grown beyond the bound
+        return;
+    }
+    expected.check(profile);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string& file = scratchFile();
     Input in(data, size);
     const std::size_t length = in.byte() | std::size_t{in.byte()} << 8;
     const std::string bytes = in.bytes(length);
-    writeFile(file, "");
-    Profile opened(file);
-    writeFile(file, bytes);
+    ProfileSections profile;
     try {
-        walk(Profile(file));
-    } catch (const ProfileError&) {
-        // Not a profile, the expected end for most inputs: it must stay as it is, also when a
-        // profile opened before is written.
-        try {
-            opened.addOrReplaceElementWithKey("Call", 1L, "FAR");
-            require(false);
-        } catch (const ProfileError& error) {
-            require(!error.recoverable());
-        }
-        require(fileBytes(file) == bytes);
-        writeFile(file, ""); // the writes then go to an empty profile
+        profile = profileSectionsOf(bytes, fileName);
+        walk(profile);
+        laidOut(profile);
+    } catch (const ProfileError& error) {
+        // Not a profile, the expected end for most inputs; the writes then go to an empty one.
+        require(error.fault() == ProfileFault::damaged);
+        profile.clear();
     }
-    writeAll(in, file);
+    writeAll(in, std::move(profile));
     return 0;
 }

@@ -4,45 +4,24 @@
 // keys whose data are bytes: an integer element is 4 bytes, least significant first; a text
 // element is the text with its terminating zero. Bytes are kept as they stand.
 //
-// No handle stays open: every operation opens the file, reads it whole and closes it; every write
-// then saves the whole profile to a new file beside the old one and renames it over it, so that a
-// crash leaves the old profile or the new one. A write holds a lock on the profile from its read
-// to its rename, so that programs writing one profile at once never lose each other's keys, and
-// removes what saves that died left behind. A symlinked profile is written where the link points.
+// No handle stays open: every operation looks at the file as it stands at that moment. What was
+// read of a file is kept in memory and used while the file stays unchanged (same device, inode,
+// size and modification time), so that a program that reads its profile many times reads the
+// file once; a file changed by another program is read again. Every write saves the whole
+// profile to a new file beside the old one and renames it over it, under a lock, so that a
+// crash leaves the old profile or the new one and programs writing at once keep each other's
+// keys (profile_storage.h). The bytes themselves are laid out by profile_layout.h.
 //
 // Only a regular file of at most 1 MB is a profile. One that breaks the layout (an offset or
 // length outside the file, parts that overlap, a loop, a missing terminator) is not a profile:
 // it fails to open and is never overwritten. A file that the user may not write, or one in a
 // directory the user may not write, is read but never replaced: a write fails recoverably.
 
-#include <stdexcept>
+#include "profile_error.h"
+#include "profile_layout.h"
+
 #include <string>
-#include <variant>
 #include <vector>
-
-// Every failure of a profile operation. recoverable() is true when the failure lies outside the
-// file's contents and may pass once its cause is removed: the file system refused (no such
-// directory, no permission, read-only, disk full, the name is not a regular file, another program
-// keeps it locked) or the section or key is not there. It is false when the file or the request
-// breaks the layout (not a profile, an integer key whose data is not 4 bytes, a name or text too
-// long or empty): retrying cannot help.
-class ProfileError : public std::runtime_error {
-public:
-    ProfileError(const std::string& text, bool recoverable)
-        : std::runtime_error(text)
-        , recoverable_(recoverable) {}
-    bool recoverable() const { return recoverable_; }
-
-private:
-    bool recoverable_;
-};
-
-// One key to write: an integer or a text element; an empty section is the default section.
-struct ProfileElement {
-    std::string section;
-    std::string key;
-    std::variant<long, std::string> value;
-};
 
 class Profile {
 public:
@@ -75,6 +54,11 @@ public:
     // Several keys in one read-modify-save, in the order given, as the single writes would leave
     // them. Nothing is written when one of them cannot be stored.
     void addOrReplaceElements(const std::vector<ProfileElement>& elements);
+
+    // Every save removes the temporaries that saves which died left beside the profile; a
+    // program that writes nothing calls this once, so that none outlives a complete profile.
+    // Never fails.
+    void removeDeadSaves() const;
 
 private:
     const std::string& sectionOrDefault(const std::string& section) const;

@@ -178,7 +178,7 @@ const ResControl aboutBox[] = {
             "A program to display your trelvixes based on the LOGmm-yy.CIS File created by the "
             "GoldenCommPass(r) navigator",
             resWordBreak | resGroup, 5, 98, 309, 21),
-    control(104, resControlText, "(c) 1996, 2026 The Trelvix developers",
+    control(104, resControlText, "(c) 2026 The Trelvix developers",
             resVerticallyCentred | resWordBreak | resGroup, 2, 11, 185, 13),
     control(idAboutOk, resControlPushButton, "OK", resTabStop, 209, 4, 74, 22),
     control(107, resControlText, "", resWordBreak | resGroup, 3, 58, 300, 18),

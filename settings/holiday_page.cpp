@@ -3,6 +3,7 @@
 #include "beep.h"
 #include "cp850.h"
 #include "holiday_rules.h"
+#include "page_values.h"
 #include "trelxdlge.h"
 
 namespace {
@@ -33,6 +34,18 @@ std::vector<std::string> HolidayPage::entries() const {
         all.push_back(toCp850(list_->itemText(i)));
     }
     return all;
+}
+
+unsigned HolidayPage::showModel() {
+    return fill(holidaysFromModel());
+}
+
+QWidget* HolidayPage::unreadableField() const {
+    return list_->count() == 0 ? list_->entry() : nullptr;
+}
+
+void HolidayPage::storeModel() const {
+    holidaysToModel(entries());
 }
 
 unsigned HolidayPage::add(unsigned items) {

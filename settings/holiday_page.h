@@ -25,6 +25,13 @@ public:
     // The list's entries in list order.
     std::vector<std::string> entries() const;
 
+    // The holiday list of the tariff model; its number of entries.
+    unsigned showModel();
+    // The entry field when the list is empty, which the model cannot hold; null otherwise.
+    QWidget* unreadableField() const;
+    // The list into the tariff model; only once unreadableField() is null.
+    void storeModel() const;
+
     // Add: the text of the entry field joins the list unless the list is full or the text has no
     // slashes at its third and sixth character, which beep and say so. The new count.
     unsigned add(unsigned items);

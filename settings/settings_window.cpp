@@ -2,29 +2,49 @@
 
 #include "application.h"
 #include "beep.h"
+#include "call_types_page.h"
 #include "cp850.h"
 #include "help_window.h"
 #include "holiday_page.h"
+#include "model.h"
 #include "page_values.h"
-#include "phone_window.h"
+#include "provider_page.h"
+#include "settings_owner.h"
+#include "timing_page.h"
 #include "trelxdlge.h"
 #include "window_id.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 QPointer<ASettingsWindow> hwnset;
 
 namespace {
 
-// The radio buttons of the Calltypes page in the order of pCallRB: Region II before Region I.
-constexpr int callButtons[5] = {idCallLongDist, idCallRegion2, idCallRegion1, idCallLocal,
-                                idCallProvider};
+// The notebook's pages by CallType: the handle of each, its tab text, and the call-type radio
+// button that turns to it with its place in pCallRB, where Region II comes before Region I.
+struct PageRow {
+    PageHandle ASettingsWindow::*handle;
+    int tabTextId;
+    int radioId; // 0: no radio button turns to it
+    int radioIndex;
+};
 
-// The pCallRB index of the radio button of a CallType 0 to 4.
-constexpr int buttonOf[5] = {0, 2, 1, 3, 4};
+constexpr PageRow pageTable[] = {
+    {&ASettingsWindow::phLongDist, idsLongDist, idCallLongDist, 0},
+    {&ASettingsWindow::phRegion1, idsRegion1, idCallRegion1, 2},
+    {&ASettingsWindow::phRegion2, idsRegion2, idCallRegion2, 1},
+    {&ASettingsWindow::phLocal, idsLocal, idCallLocal, 3},
+    {&ASettingsWindow::phProvider, idsProvider, idCallProvider, 4},
+    {&ASettingsWindow::phCallTypes, idsCallTypes, 0, -1},
+    {&ASettingsWindow::phHolidays, idsHolidays, 0, -1},
+};
+static_assert(std::size(pageTable) == ctHolidays + 1, "one row a CallType");
 
 const ResourceLibrary& module() {
     return application::userResourceLibrary();
@@ -36,11 +56,11 @@ constexpr QPoint fromLowerLeft{30, 30};
 
 } // namespace
 
-ASettingsWindow::ASettingsWindow(APhoneWindow* phoneWin, QWidget* owner)
+ASettingsWindow::ASettingsWindow(SettingsOwner* phoneWin, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , pPhoneWin(phoneWin)
-    , hwnMain(phoneWin) {
+    , hwnMain(owner) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("settingsWindow");
     setWindowTitle(fromCp850(pPhoneWin->getDLLStrings(idSettingsWindow)));
@@ -90,29 +110,48 @@ ASettingsWindow::ASettingsWindow(APhoneWindow* phoneWin, QWidget* owner)
 }
 
 ASettingsWindow::~ASettingsWindow() {
-    if (bApplied) {
-        // Handled once this window is gone; dropped when the main window went first.
-        if (APhoneWindow* main = hwnMain) {
-            QMetaObject::invokeMethod(
-                main, [main] { main->command(idSettingsChanged); }, Qt::QueuedConnection);
-        }
+    if (bApplied && hwnMain) {
+        pPhoneWin->settingsApplied();
     }
 }
 
+// At its place near the desktop's lower left corner; a further window, while others are open,
+// one step up and to the right of the one there, so that it is seen as a window of its own.
 void ASettingsWindow::placeFrame() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
     setFixedSize(settingsSize);
-    move(desktop.left() + fromLowerLeft.x(),
-         desktop.bottom() + 1 - fromLowerLeft.y() - settingsSize.height());
+    const QPoint first(desktop.left() + fromLowerLeft.x(),
+                       desktop.bottom() + 1 - fromLowerLeft.y() - settingsSize.height());
+    const int step = cascadeStep();
+    QPoint at = first;
+    while (placeTaken(at)) {
+        at += QPoint(step, -step);
+        if (!desktop.contains(QRect(at, settingsSize))) {
+            at = first;
+            break;
+        }
+    }
+    move(at);
+}
+
+int ASettingsWindow::cascadeStep() const {
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+}
+
+bool ASettingsWindow::placeTaken(QPoint at) const {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* other = qobject_cast<ASettingsWindow*>(window);
+        if (other != nullptr && other != this && other->isVisible() && other->pos() == at) {
+            return true;
+        }
+    }
+    return false;
 }
 
 SpinButton* ASettingsWindow::createSpinButton(int id, SpinRange range, int limit,
                                               DialogWindow* page) {
-    SpinButton* spin = page->spinButton(id);
-    spin->setRange(range.low, range.high);
-    spin->setLimit(limit);
-    return spin;
+    return ::createSpinButton(page, id, range, limit);
 }
 
 PageHandle ASettingsWindow::insertNotebkPage(DialogWindow* page, int tabTextId) {
@@ -125,45 +164,42 @@ PageHandle ASettingsWindow::insertNotebkPage(DialogWindow* page, int tabTextId) 
 }
 
 void ASettingsWindow::createCallPage() {
-    auto* page = new DialogWindow(module(), idCallPage, pNotebook);
-    for (int i = 0; i < 5; ++i) {
-        pCallRB[i] = page->radioButton(callButtons[i]);
-        connect(pCallRB[i], &QRadioButton::clicked, this,
-                [this, id = callButtons[i]] { selected(id); });
+    callTypesPage_ = new CallTypesPage(module(), pNotebook);
+    for (const PageRow& row : pageTable) {
+        if (row.radioId != 0) {
+            QRadioButton* button = callTypesPage_->radioButton(row.radioId);
+            pCallRB[row.radioIndex] = button;
+            connect(button, &QRadioButton::clicked, this,
+                    [this, id = row.radioId] { selected(id); });
+        }
     }
-    pRateSpin = createSpinButton(idRate, {0, 300}, 3, page);
-    pCurrEF = page->entryField(idCurrency);
-    pCurrEF->setMaxLength(3);
+    pRateSpin = callTypesPage_->rate();
+    pCurrEF = callTypesPage_->currency();
     psCallTypes.tab = PageSettings::Tab::Major;
     psCallTypes.statusLine = false;
-    psCallTypes.tabText = fromCp850(pPhoneWin->getDLLStrings(idsCallTypes));
-    pNotebook->addFirstPage(psCallTypes, page);
+    psCallTypes.tabText = fromCp850(pPhoneWin->getDLLStrings(pageTable[ctCallSettings].tabTextId));
+    pNotebook->addFirstPage(psCallTypes, callTypesPage_);
     phCallTypes = pNotebook->firstPage();
 }
 
 void ASettingsWindow::createTimingPage() {
-    auto* page = new DialogWindow(module(), idTimingPage, pNotebook);
-    const auto& spins = timingSpins();
+    timingPage_ = new TimingPage(module(), pNotebook);
     for (int i = 0; i < timingSpinCount; ++i) {
-        pTimeSpin[i] = createSpinButton(spins[i].id, {0, static_cast<int>(spins[i].max)},
-                                        static_cast<int>(spins[i].limit), page);
+        pTimeSpin[i] = timingPage_->spin(i);
     }
-    phLongDist = insertNotebkPage(page, idsLongDist);
-    phRegion1 = insertNotebkPage(page, idsRegion1);
-    phRegion2 = insertNotebkPage(page, idsRegion2);
-    phLocal = insertNotebkPage(page, idsLocal);
+    for (int type : {ctLongDist, ctRegion1, ctRegion2, ctLocal}) {
+        this->*pageTable[type].handle = insertNotebkPage(timingPage_, pageTable[type].tabTextId);
+    }
 }
 
 void ASettingsWindow::createDatexPage() {
-    auto* page = new DialogWindow(module(), idDatexPage, pNotebook);
-    const auto& spins = providerSpins();
+    providerPage_ = new ProviderPage(module(), pNotebook);
     for (int i = 0; i < providerSpinCount; ++i) {
-        pDxSpin[i] = createSpinButton(spins[i].id, {0, static_cast<int>(spins[i].max)},
-                                      static_cast<int>(spins[i].limit), page);
+        pDxSpin[i] = providerPage_->spin(i);
     }
-    pDollarCB = page->checkBox(idDollar);
+    pDollarCB = providerPage_->dollar();
     connect(pDollarCB, &QCheckBox::clicked, this, [this] { selected(idDollar); });
-    phProvider = insertNotebkPage(page, idsProvider);
+    phProvider = insertNotebkPage(providerPage_, pageTable[ctProvider].tabTextId);
 }
 
 void ASettingsWindow::createHolidayPage() {
@@ -173,7 +209,7 @@ void ASettingsWindow::createHolidayPage() {
     connect(holidayPage_, &DialogWindow::commandSent, this, [this](int id) { command(id); });
     psHolidays.tab = PageSettings::Tab::Major;
     psHolidays.statusLine = true;
-    psHolidays.tabText = fromCp850(pPhoneWin->getDLLStrings(idsHolidays));
+    psHolidays.tabText = fromCp850(pPhoneWin->getDLLStrings(pageTable[ctHolidays].tabTextId));
     pNotebook->addLastPage(psHolidays, holidayPage_);
     phHolidays = pNotebook->lastPage();
 }
@@ -230,10 +266,9 @@ bool ASettingsWindow::command(int id, PageHandle parameter) {
 }
 
 bool ASettingsWindow::selected(int controlId) {
-    const PageHandle zonePages[5] = {phLongDist, phRegion2, phRegion1, phLocal, phProvider};
-    for (int i = 0; i < 5; ++i) {
-        if (controlId == callButtons[i]) {
-            pNotebook->turnToPage(zonePages[i]);
+    for (const PageRow& row : pageTable) {
+        if (row.radioId != 0 && controlId == row.radioId) {
+            pNotebook->turnToPage(this->*row.handle);
             return true;
         }
     }
@@ -262,7 +297,7 @@ void ASettingsWindow::setPage(PageHandle) {
 
 void ASettingsWindow::setSelect(int type) {
     if (type >= ctLongDist && type <= ctProvider) {
-        pCallRB[buttonOf[type]]->setChecked(true);
+        pCallRB[pageTable[type].radioIndex]->setChecked(true);
     }
 }
 
@@ -272,44 +307,30 @@ void ASettingsWindow::setDefaults() {
         return;
     }
     pPhoneWin->setPDefaults(type);
+    unsaved_ = unsaved_ | defaultedBy(type);
     ValsToPage(type);
 }
 
 void ASettingsWindow::ValsToPage(int type) {
     const PageGroups shown = shownBy(type);
     if (shown.timing) {
-        const TimingValues values = timingFromModel();
-        for (int i = 0; i < timingSpinCount; ++i) {
-            pTimeSpin[i]->setValue(static_cast<int>(values[i]));
-        }
+        timingPage_->showModel();
     }
     if (shown.provider) {
-        const ProviderValues values = providerFromModel();
-        for (int i = 0; i < providerSpinCount; ++i) {
-            pDxSpin[i]->setValue(static_cast<int>(values[i]));
-        }
-        pDollarCB->setChecked(bDollar != 0);
-        setDollar(bDollar != 0 ? 1 : 0);
+        providerPage_->showModel();
     }
     if (shown.callSettings) {
-        pRateSpin->setValue(static_cast<int>(uURate.load()));
-        pCurrEF->setText(fromCp850(isCurr.get()));
+        callTypesPage_->showModel();
     }
     if (shown.holidays) {
-        std::vector<std::string> entries;
-        for (unsigned i = 0; i <= uHoliCnt && i < holidayEntries; ++i) {
-            entries.push_back(isHoliday[i].get());
-        }
-        uHoliItems = holidayPage_->fill(entries);
+        uHoliItems = holidayPage_->showModel();
     }
 }
 
 int ASettingsWindow::checkTop() const {
     const PageHandle top = pNotebook->topPage();
-    const PageHandle pages[7] = {phLongDist, phRegion1,   phRegion2, phLocal,
-                                 phProvider, phCallTypes, phHolidays};
-    for (int type = 0; type < 7; ++type) {
-        if (top != 0 && top == pages[type]) {
+    for (int type = 0; type < static_cast<int>(std::size(pageTable)); ++type) {
+        if (top != 0 && top == this->*pageTable[type].handle) {
             return type;
         }
     }
@@ -317,36 +338,25 @@ int ASettingsWindow::checkTop() const {
 }
 
 void ASettingsWindow::setDollar(int on) {
-    // Black, or the halftone gray the window system draws what is not in force with; the fields
-    // stay editable either way.
-    for (SpinButton* spin : {pDxSpin[10], pDxSpin[11]}) {
-        QPalette palette = spin->palette();
-        const QColor colour =
-            on != 0 ? QColor(Qt::black) : palette.color(QPalette::Disabled, QPalette::Text);
-        palette.setColor(QPalette::Active, QPalette::Text, colour);
-        palette.setColor(QPalette::Inactive, QPalette::Text, colour);
-        spin->setPalette(palette);
-    }
+    providerPage_->setDollar(on != 0);
 }
 
-SpinButton* ASettingsWindow::unreadableSpin(int type) const {
+QWidget* ASettingsWindow::unreadableField(int type) const {
     const PageGroups stored = storedBy(type);
-    const auto unreadable = [](SpinButton* spin) { return !spin->currentNumber().has_value(); };
+    QWidget* field = nullptr;
     if (stored.timing) {
-        for (SpinButton* spin : pTimeSpin) {
-            if (unreadable(spin)) {
-                return spin;
-            }
-        }
+        field = timingPage_->unreadableField();
     }
-    if (stored.provider) {
-        for (SpinButton* spin : pDxSpin) {
-            if (unreadable(spin)) {
-                return spin;
-            }
-        }
+    if (field == nullptr && stored.provider) {
+        field = providerPage_->unreadableField();
     }
-    return unreadable(pRateSpin) ? pRateSpin : nullptr;
+    if (field == nullptr && stored.holidays) {
+        field = holidayPage_->unreadableField();
+    }
+    if (field == nullptr && stored.callSettings) {
+        field = callTypesPage_->unreadableField();
+    }
+    return field;
 }
 
 // A page that cannot be stored as it stands: the page's error tone, and the field to mend.
@@ -355,6 +365,8 @@ bool ASettingsWindow::refuseApply(QWidget* field) {
     field->setFocus();
     if (auto* spin = qobject_cast<SpinButton*>(field)) {
         spin->selectAll();
+    } else if (auto* entry = qobject_cast<QLineEdit*>(field)) {
+        entry->selectAll();
     }
     return false;
 }
@@ -365,46 +377,29 @@ bool ASettingsWindow::applyTiming() {
         return false;
     }
     // Nothing reaches the model before the whole page can be taken.
-    if (SpinButton* spin = unreadableSpin(type)) {
-        return refuseApply(spin);
-    }
-    if (type == ctHolidays && pHoliCBx->count() == 0) {
-        return refuseApply(pHoliCBx->entry());
+    if (QWidget* field = unreadableField(type)) {
+        return refuseApply(field);
     }
     const PageGroups stored = storedBy(type);
     if (stored.callType) {
         uCall = static_cast<unsigned>(type);
     }
     if (stored.timing) {
-        TimingValues values{};
-        for (int i = 0; i < timingSpinCount; ++i) {
-            values[i] = static_cast<unsigned>(*pTimeSpin[i]->currentNumber());
-        }
-        timingToModel(values);
+        timingPage_->storeModel();
     }
     if (stored.localBands) {
         pPhoneWin->readProfile(ctLocal);
     }
     if (stored.provider) {
-        ProviderValues values{};
-        for (int i = 0; i < providerSpinCount; ++i) {
-            values[i] = static_cast<unsigned>(*pDxSpin[i]->currentNumber());
-        }
-        providerToModel(values);
-        bDollar = pDollarCB->isChecked() ? 1 : 0;
+        providerPage_->storeModel();
     }
     if (stored.holidays) {
-        const std::vector<std::string> entries = holidayPage_->entries();
-        const auto n = std::min<std::size_t>(entries.size(), holidayEntries);
-        for (std::size_t i = 0; i < n; ++i) {
-            isHoliday[i] = entries[i];
-        }
-        uHoliCnt = static_cast<unsigned>(n - 1);
+        holidayPage_->storeModel();
     }
-    uURate = static_cast<unsigned>(*pRateSpin->currentNumber());
-    isCurr = toCp850(pCurrEF->text());
+    callTypesPage_->storeModel();
     pPhoneWin->setProfile();
     pPhoneWin->updateProfile(type);
+    unsaved_ = unsaved_ - stored;
     bApplied = 1;
     appliedType_ = type;
     return true;
@@ -425,12 +420,41 @@ void ASettingsWindow::writePageMsg(PageHandle page, int stringId) {
     }
 }
 
-// However the window goes, the evaluations after it take the band table of the selected call
-// type: a page turn may have left another zone's table in the model. A zone or the provider page
-// applied has just made its table the selected one, which then stays as it was stored.
-void ASettingsWindow::closeEvent(QCloseEvent* event) {
-    if (!bApplied || appliedType_ > ctProvider) {
-        pPhoneWin->readProfile(static_cast<int>(uCall.load()));
+// However the window goes, the tariff in memory is then the one TRELX.INI holds, so that the
+// call-type label, the evaluations after it and the profile agree: what Defaults put into the
+// model and no Apply stored is read back, and the band table is that of the selected call type,
+// which a page turn may have replaced by another zone's. A zone or the provider page applied has
+// just made its table the selected one.
+// Escape does what Cancel does, from whichever control has the focus: none of them takes it.
+void ASettingsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        command(idCancelButton);
+        return;
     }
+    QWidget::keyPressEvent(event);
+}
+
+void ASettingsWindow::closeEvent(QCloseEvent* event) {
+    readBackModel();
     event->accept();
+}
+
+void ASettingsWindow::readBackModel() {
+    if (unsaved_.callSettings) {
+        pPhoneWin->testProfile();
+    }
+    const int call = static_cast<int>(uCall.load());
+    bool bandsOfCall = bApplied && appliedType_ <= ctProvider;
+    if (unsaved_.provider && call != ctProvider) {
+        // The provider values come with the band table of LOCAL.
+        pPhoneWin->readProfile(ctProvider);
+        bandsOfCall = call == ctLocal;
+    }
+    if (!bandsOfCall) {
+        pPhoneWin->readProfile(call);
+    }
+    if (unsaved_.holidays) {
+        pPhoneWin->readProfile(ctHolidays);
+    }
+    unsaved_ = {};
 }

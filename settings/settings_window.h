@@ -13,35 +13,37 @@
 //            main window then evaluates its log again.
 //
 // Each window answers its own page turns, also with several open; hwnset names the newest.
+// The pages are classes of their own (call_types_page.h, timing_page.h, provider_page.h,
+// holiday_page.h), each showing and storing its values; what the window needs of the main
+// window it asks through SettingsOwner.
 
 #include "notebook.h"
+#include "page_spins.h"
+#include "page_values.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
-class APhoneWindow;
+class CallTypesPage;
 class ComboBox;
 class DialogWindow;
+class HolidayPage;
+class ProviderPage;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+class SettingsOwner;
 class SpinButton;
-class HolidayPage;
-
-// A numeric range of a spin button, both ends included.
-struct SpinRange {
-    int low;
-    int high;
-};
+class TimingPage;
 
 class ASettingsWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Shown when it returns; it deletes itself when its window closes.
-    ASettingsWindow(APhoneWindow* phoneWin, QWidget* owner);
+    ASettingsWindow(SettingsOwner* phoneWin, QWidget* owner);
     ~ASettingsWindow() override;
 
     // The events of the button bar, the Holidays page and the window itself (idPageSelect with
@@ -65,11 +67,11 @@ public:
     void deleteCBxItem();
     void writePageMsg(PageHandle page, int stringId);
 
-    APhoneWindow* pPhoneWin;
+    SettingsOwner* pPhoneWin;
     Notebook* pNotebook = nullptr;
     DialogWindow* pButtonFrame = nullptr;
     QWidget* pSplitCanvas = nullptr;
-    QPointer<APhoneWindow> hwnMain;
+    QPointer<QWidget> hwnMain; // the owner, while its window lasts
     unsigned uHoliItems = 0;
     int bApplied = 0;
     PageSettings psCallTypes;
@@ -91,6 +93,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createCallPage();
@@ -99,15 +102,24 @@ private:
     void createHolidayPage();
     void createPushButtons();
     void placeFrame();
+    int cascadeStep() const;
+    // Whether another settings window on screen has its corner at `at`.
+    bool placeTaken(QPoint at) const;
     void pageTurned(PageHandle page);
     // Posted, as the window system posts a close request.
     void closeLater();
-    // The spin button of the page on top, or the rate, whose text is no number of its range.
-    SpinButton* unreadableSpin(int type) const;
+    // The first field of the page on top that Apply cannot take as it stands; null when none.
+    QWidget* unreadableField(int type) const;
     bool refuseApply(QWidget* field);
+    // Reads back from the profile what the model holds and TRELX.INI may not.
+    void readBackModel();
 
+    CallTypesPage* callTypesPage_ = nullptr;
+    TimingPage* timingPage_ = nullptr;
+    ProviderPage* providerPage_ = nullptr;
     HolidayPage* holidayPage_ = nullptr;
     int appliedType_ = -1; // the CallType of the page applied
+    PageGroups unsaved_;   // what Defaults put into the model and no Apply stored since
 };
 
 // The settings window constructed last; null before the first.

@@ -8,6 +8,7 @@
 #include "trelxdlge.h"
 
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -88,6 +89,16 @@ constexpr unsigned lastHoliday = holidayEntries - 1;
 
 constexpr const char* callSection = "FAR";
 
+// What a box adds to the text of a damaged profile. At start-up the built-in tariff is then used.
+const char* const damagedAtStart =
+    "The built-in tariff is used. TRELX.INI is left as it is, and nothing is written to it.";
+const char* const damagedLater = "TRELX.INI is left as it is, and nothing is written to it.";
+
+// The state in which the profile was last reported damaged. Each operation reads the profile
+// afresh, so one left alone would otherwise give a box for every operation; a start, or a damage
+// that differs from the one reported, is told again.
+std::optional<FileState> reportedDamage;
+
 // A profile opened on the file of the string table's name, working in one section.
 Profile openSection(const ProfileUi& ui, const std::string& section) {
     Profile profile(ui.text(idsIniFile));
@@ -102,9 +113,10 @@ void readWords(const Profile& profile, const std::vector<Word>& words) {
     }
 }
 
-void writeWords(Profile& profile, const std::vector<Word>& words) {
+void addWords(std::vector<ProfileElement>& writes, const std::string& section,
+              const std::vector<Word>& words) {
     for (const Word& w : words) {
-        profile.addOrReplaceElementWithKey(w.key, static_cast<long>(w.word->load()));
+        writes.push_back({section, w.key, static_cast<long>(w.word->load())});
     }
 }
 
@@ -126,27 +138,124 @@ void readSection(int type, const Profile& profile) {
     }
 }
 
-void writeSection(int type, Profile& profile) {
+// The writes of the section of `type`, in their order, with the values the model holds now.
+std::vector<ProfileElement> sectionWrites(int type) {
+    const std::string section = makePString(type);
+    std::vector<ProfileElement> writes;
     if (type == ctHolidays) {
         for (int i = 0; i < holidayEntries; ++i) {
-            profile.addOrReplaceElementWithKey(holidayKeys[i], isHoliday[i].get());
+            writes.push_back({section, holidayKeys[i], isHoliday[i].get()});
         }
-        profile.addOrReplaceElementWithKey(holiCntKey, static_cast<long>(uHoliCnt.load()));
-        return;
+        writes.push_back({section, holiCntKey, static_cast<long>(uHoliCnt.load())});
+        return writes;
     }
-    writeWords(profile, bandWrites());
+    addWords(writes, section, bandWrites());
     if (type == ctProvider) {
-        writeWords(profile, providerWords);
-        profile.addOrReplaceElementWithKey(dollarKey, static_cast<long>(bDollar.load()));
+        addWords(writes, section, providerWords);
+        writes.push_back({section, dollarKey, static_cast<long>(bDollar.load())});
+    }
+    return writes;
+}
+
+std::vector<ProfileElement> callWrites() {
+    return {{callSection, "Call", static_cast<long>(uCall.load())},
+            {callSection, "Rate", static_cast<long>(uURate.load())},
+            {callSection, "Currency", isCurr.get()}};
+}
+
+void save(const ProfileUi& ui, const std::vector<ProfileElement>& writes) {
+    Profile(ui.text(idsIniFile)).addOrReplaceElements(writes);
+}
+
+// A start that writes nothing still looks once for what dead saves left.
+void removeDeadSaves(const ProfileUi& ui) {
+    try {
+        Profile(ui.text(idsIniFile)).removeDeadSaves();
+    } catch (const ProfileError&) {
+        // changed since it was read: the next operation reports it
     }
 }
 
-int reportFailure(ProfileUi& ui, const std::exception& failure) {
-    const auto* profileFailure = dynamic_cast<const ProfileError*>(&failure);
+// A damaged profile is told once in the state it was found in: the beep and a box that says
+// what is wrong and that the file is left alone.
+void reportDamage(ProfileUi& ui, const ProfileError& failure, const char* consequence) {
+    if (failure.damagedFile() && reportedDamage == failure.damagedFile()) {
+        return;
+    }
+    reportedDamage = failure.damagedFile();
     DosBeep(750, 500);
-    ui.showProfileError(ui.text(idsIniFile), failure.what(),
-                        profileFailure != nullptr && profileFailure->recoverable());
-    return 0;
+    ui.showProfileError(ui.text(idsIniFile), std::string(failure.what()) + "\n\n" + consequence,
+                        false);
+}
+
+// Runs `work` on the profile and reports a failure as every profile operation does: the beep
+// and one box with the failure's text. Retry, offered where the failure may pass, runs the work
+// again, as often as the user asks; Cancel gives it up. 1 when the work got through, else 0.
+template <typename Work>
+int attempt(ProfileUi& ui, const char* damageConsequence, Work work) {
+    for (;;) {
+        try {
+            work();
+            return 1;
+        } catch (const ProfileError& failure) {
+            if (failure.fault() == ProfileFault::damaged) {
+                reportDamage(ui, failure, damageConsequence);
+                return 0;
+            }
+            DosBeep(750, 500);
+            const int answer =
+                ui.showProfileError(ui.text(idsIniFile), failure.what(), failure.recoverable());
+            if (!failure.recoverable() || answer != retryAnswer) {
+                return 0;
+            }
+        } catch (const std::exception& failure) {
+            DosBeep(750, 500);
+            ui.showProfileError(ui.text(idsIniFile), failure.what(), false);
+            return 0;
+        }
+    }
+}
+
+enum class CallSettings { read, wrong, damaged };
+
+// testProfile's steps: a profile that is missing, lacks a key or holds a call type outside 0 to
+// 4 is wrong, and says so in its own box; a damaged one is reported as such, once.
+CallSettings readCallSettings(ProfileUi& ui, const char* damageConsequence) {
+    try {
+        const Profile profile = openSection(ui, callSection);
+        const long call = profile.integerWithKey("Call");
+        if (call >= ctLongDist && call <= ctProvider) {
+            uCall = static_cast<unsigned>(call);
+            uURate = static_cast<unsigned>(profile.integerWithKey("Rate"));
+            isCurr = profile.elementWithKey("Currency");
+            return CallSettings::read;
+        }
+    } catch (const ProfileError& failure) {
+        if (failure.fault() == ProfileFault::damaged) {
+            reportDamage(ui, failure, damageConsequence);
+            return CallSettings::damaged;
+        }
+    } catch (const std::exception&) {
+        // Whatever else the cause, the profile is treated as missing: its own box says so.
+    }
+    ui.showMessageBox(ui.text(idsIniFile), idsWrongProfile, 0);
+    return CallSettings::wrong;
+}
+
+// The defaults of every call type in the order of a first start; with `writes`, what each of
+// them would write, in that order, so that one save leaves what the writes one by one would.
+void applyEveryDefault(ProfileUi& ui, std::vector<ProfileElement>* writes) {
+    for (int type = ctHolidays; type >= ctLongDist; --type) {
+        setPDefaults(type, ui);
+        if (writes != nullptr && type != ctCallSettings) {
+            const std::vector<ProfileElement> section = sectionWrites(type);
+            writes->insert(writes->end(), section.begin(), section.end());
+        }
+    }
+    if (writes != nullptr) {
+        const std::vector<ProfileElement> call = callWrites();
+        writes->insert(writes->end(), call.begin(), call.end());
+    }
 }
 
 } // namespace
@@ -170,41 +279,11 @@ std::string makePString(int type) {
 }
 
 int testProfile(ProfileUi& ui) {
-    try {
-        const Profile profile = openSection(ui, callSection);
-        const long call = profile.integerWithKey("Call");
-        if (call >= ctLongDist && call <= ctProvider) {
-            uCall = static_cast<unsigned>(call);
-            uURate = static_cast<unsigned>(profile.integerWithKey("Rate"));
-            isCurr = profile.elementWithKey("Currency");
-            return 1;
-        }
-    } catch (const std::exception&) {
-        // Whatever the cause, the profile is treated as missing: its own box says so.
-    }
-    ui.showMessageBox(ui.text(idsIniFile), idsWrongProfile, 0);
-    return 0;
-}
-
-// Opens the profile in `section`, lets `work` read or write it, and reports a failure as every
-// profile operation does: the beep, one box with the failure's text, and 0.
-template <typename Work>
-int inSection(ProfileUi& ui, const std::string& section, Work work) {
-    try {
-        Profile profile = openSection(ui, section);
-        work(profile);
-        return 1;
-    } catch (const std::exception& failure) {
-        return reportFailure(ui, failure);
-    }
+    return readCallSettings(ui, damagedLater) == CallSettings::read ? 1 : 0;
 }
 
 int setProfile(ProfileUi& ui) {
-    return inSection(ui, callSection, [](Profile& profile) {
-        profile.addOrReplaceElementWithKey("Call", static_cast<long>(uCall.load()));
-        profile.addOrReplaceElementWithKey("Rate", static_cast<long>(uURate.load()));
-        profile.addOrReplaceElementWithKey("Currency", isCurr.get());
-    });
+    return attempt(ui, damagedLater, [&ui] { save(ui, callWrites()); });
 }
 
 int readProfile(int type, ProfileUi& ui) {
@@ -212,28 +291,34 @@ int readProfile(int type, ProfileUi& ui) {
     if (section.empty()) {
         return 1;
     }
-    return inSection(ui, section, [type](const Profile& profile) { readSection(type, profile); });
+    return attempt(ui, damagedLater, [&] { readSection(type, openSection(ui, section)); });
 }
 
 int updateProfile(int type, ProfileUi& ui) {
-    const std::string section = makePString(type);
-    if (section.empty()) {
+    if (makePString(type).empty()) {
         return 1;
     }
-    return inSection(ui, section, [type](Profile& profile) { writeSection(type, profile); });
+    return attempt(ui, damagedLater, [&] { save(ui, sectionWrites(type)); });
 }
 
 void setupDefaults(ProfileUi& ui) {
-    if (testProfile(ui) == 1) {
+    reportedDamage.reset();
+    switch (readCallSettings(ui, damagedAtStart)) {
+    case CallSettings::read:
         readProfile(static_cast<int>(uCall.load()), ui);
         readProfile(ctHolidays, ui);
+        removeDeadSaves(ui);
+        return;
+    case CallSettings::damaged:
+        applyEveryDefault(ui, nullptr);
+        return;
+    case CallSettings::wrong: {
+        // One save: a first start that is cut short leaves no profile, an empty one or a
+        // complete one, and the next start completes what is missing.
+        std::vector<ProfileElement> writes;
+        applyEveryDefault(ui, &writes);
+        attempt(ui, damagedAtStart, [&] { save(ui, writes); });
         return;
     }
-    for (int type = ctHolidays; type >= ctLongDist; --type) {
-        setPDefaults(type, ui);
-        if (type != ctCallSettings) {
-            updateProfile(type, ui);
-        }
     }
-    setProfile(ui);
 }

@@ -2,8 +2,11 @@
 // The tariff model kept in the profile TRELX.INI from one run to the next: one section for each
 // band table (the provider values beside the local one, the call settings beside the long-distance
 // one) and one for the holidays. Every operation opens the profile, works on one section and
-// closes it again. Failures are reported to the user here; the result only says whether the
-// operation got through, and callers go on with whatever was read or written up to the failure.
+// closes it again; a write saves its section's keys at once. Failures are reported to the user
+// here: the beep and a box with the failure's text, whose Retry does the operation again. A
+// damaged profile (one that is not a profile at all) is never written; it is reported once in
+// the state it is found in, not by every operation. The result only says whether the operation
+// got through, and callers go on with whatever was read up to the failure.
 
 #include "string_source.h"
 
@@ -17,10 +20,14 @@ public:
     virtual int showMessageBox(const std::string& title, int stringId, int severity) = 0;
 
     // A modal box showing a failure of the profile: error icon, Retry and Cancel when the
-    // failure is recoverable, else OK, titled `title`. Returns the answer; does not beep.
+    // failure is recoverable, else OK, titled `title`. Returns the answer (retryAnswer for
+    // Retry); does not beep.
     virtual int showProfileError(const std::string& title, const std::string& text,
                                  bool recoverable) = 0;
 };
+
+// The answer of the Retry button on the program's scale of answers.
+constexpr int retryAnswer = 4;
 
 // Reads the call settings from section FAR. 1 when all three were read; 0 after the
 // wrong-profile box when a key is missing, the file cannot be used or `Call` lies outside 0 to 4.
@@ -41,5 +48,6 @@ int readProfile(int type, ProfileUi& ui);
 int updateProfile(int type, ProfileUi& ui);
 
 // At start-up: reads the model from a good profile, or applies the defaults of every call type
-// and writes them.
+// and writes them in one save; a damaged profile gives one box, and the defaults are used
+// without a write.
 void setupDefaults(ProfileUi& ui);

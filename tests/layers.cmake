@@ -1,7 +1,9 @@
-# Run as a test: every header and source of a Qt-free library includes only what the library
-# links. A quoted include must name a file of the library's own folder or of the folders that
-# its linked libraries export; an angle include must not be a Qt header.
-#   cmake -DLAYER_NAME=... -DLAYER_FOLDER=... -DLAYER_ALLOWED=dir;dir -P layers.cmake
+# Run as a test: every header and source of a library includes only what the library links. A
+# quoted include must name a file of the library's own folder or of the folders that its linked
+# libraries export, and none of a forbidden folder (or its subfolders) even where one is linked;
+# an angle include must not be a Qt header unless the library is one of the windows (LAYER_QT).
+#   cmake -DLAYER_NAME=... -DLAYER_FOLDER=... -DLAYER_ALLOWED=dir;dir [-DLAYER_QT=TRUE]
+#         [-DLAYER_FORBIDDEN=dir;dir] -P layers.cmake
 file(GLOB files LIST_DIRECTORIES false "${LAYER_FOLDER}/*.h" "${LAYER_FOLDER}/*.cpp")
 set(allowed ${LAYER_FOLDER} ${LAYER_ALLOWED})
 set(violations "")
@@ -22,7 +24,15 @@ foreach(file IN LISTS files)
             if(NOT found)
                 list(APPEND violations "${file}: \"${name}\" is not in a linked library's folder")
             endif()
-        elseif(line MATCHES "#[ \t]*include[ \t]*<((Q|qt)[^>]*)>")
+            # By its name anywhere in a forbidden folder, as an include path could reach it.
+            get_filename_component(base "${name}" NAME)
+            foreach(folder IN LISTS LAYER_FORBIDDEN)
+                file(GLOB_RECURSE matches "${folder}/${base}")
+                if(matches)
+                    list(APPEND violations "${file}: \"${name}\" is of ${folder}")
+                endif()
+            endforeach()
+        elseif(NOT LAYER_QT AND line MATCHES "#[ \t]*include[ \t]*<((Q|qt)[^>]*)>")
             list(APPEND violations "${file}: <${CMAKE_MATCH_1}> is a Qt header")
         endif()
     endforeach()

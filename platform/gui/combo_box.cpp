@@ -13,8 +13,10 @@ ComboBox::ComboBox(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(entry_);
-    layout->addWidget(list_, 1);
+    layout->addWidget(list_);
+    layout->addStretch(1);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
     // Focus given to the box goes to its entry field, where the user types.
     setFocusProxy(entry_);
     entry_->installEventFilter(this);
@@ -32,7 +34,40 @@ int ComboBox::insertAscending(const QString& text) {
     }
     const Editing editing(editing_);
     list_->insertItem(index, text);
+    if (list_->count() == 1) {
+        fitList(); // the first row tells the row height
+    }
     return index;
+}
+
+int ComboBox::rowHeight() const {
+    const int row = list_->count() > 0 ? list_->sizeHintForRow(0) : -1;
+    return row > 0 ? row : list_->fontMetrics().height();
+}
+
+int ComboBox::visibleRows() const {
+    return (list_->height() - 2 * list_->frameWidth()) / rowHeight();
+}
+
+// The list takes as many whole rows as the box's height leaves below the entry field, and no
+// part of a further one.
+void ComboBox::fitList() {
+    const int room = height() - entry_->sizeHint().height();
+    const int frame = 2 * list_->frameWidth();
+    const int rows = std::max(1, (room - frame) / rowHeight());
+    list_->setFixedHeight(frame + rows * rowHeight());
+}
+
+void ComboBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitList();
+}
+
+void ComboBox::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitList();
+    }
 }
 
 void ComboBox::removeAll() {

@@ -24,12 +24,19 @@ public:
     QString itemText(int index) const;
     // The selected entry's index, -1 when none is selected.
     int selectedIndex() const;
+    // The height of one row of the list, and how many whole rows it shows.
+    int rowHeight() const;
+    int visibleRows() const;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Up and Down in the entry field choose the list entry above or below.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitList();
+
     // Changes of the list by the program leave the entry field as it is; only the user's choice
     // of an entry fills it.
     struct Editing {

@@ -1,6 +1,7 @@
 #include "dialog_window.h"
 
 #include "cp850.h"
+#include "field_metrics.h"
 #include "icon_image.h"
 #include "resources.h"
 #include "window_id.h"
@@ -91,12 +92,14 @@ SpinButton* makeSpinButton(const ResControl& control, QWidget* parent) {
     return spin;
 }
 
+// The window system's limit for an entry field that nobody has given one.
+constexpr int entryFieldLimit = 32;
+
 QLineEdit* makeEntryField(const ResControl& control, QWidget* parent) {
     auto* entry = new QLineEdit(fromCp850(control.text), parent);
     entry->setAlignment(horizontalAlignment(control.style) | Qt::AlignVCenter);
     entry->setFrame(control.style & resMargin);
-    // The window system's limit for an entry field that nobody has given one.
-    entry->setMaxLength(32);
+    entry->setMaxLength(entryFieldLimit);
     return entry;
 }
 
@@ -115,20 +118,78 @@ bool takesFocus(ResControlKind kind) {
 }
 
 // A combination box takes the focus in its entry field; its list is reached by the cursor keys
-// there or by a click, as one control of the frame.
+// there or by a click, as one control of the frame. Qt hands a widget's focus policy on to its
+// focus proxy, so the box's own policy is the entry's.
 void setFocusPolicyOf(QWidget* widget, Qt::FocusPolicy policy) {
+    widget->setFocusPolicy(policy);
     if (auto* combo = qobject_cast<ComboBox*>(widget)) {
-        combo->entry()->setFocusPolicy(policy);
         combo->list()->setFocusPolicy(Qt::ClickFocus);
-        combo->setFocusPolicy(Qt::NoFocus);
-    } else {
-        widget->setFocusPolicy(policy);
     }
 }
 
 // The widget that takes the focus for a control.
 QWidget* focusTarget(QWidget* widget) {
     return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+}
+
+// A rectangle widened to `width`, kept where its text is aligned: its left edge, its centre or its
+// right edge.
+QRect widened(QRect rect, int width, Qt::Alignment alignment) {
+    if (width <= rect.width()) {
+        return rect;
+    }
+    const int extra = width - rect.width();
+    if (alignment & Qt::AlignRight) {
+        rect.setLeft(rect.left() - extra);
+    } else if (alignment & Qt::AlignHCenter) {
+        rect.setLeft(rect.left() - extra / 2);
+        rect.setWidth(width);
+    } else {
+        rect.setWidth(width);
+    }
+    return rect;
+}
+
+QRect heightened(QRect rect, int height, Qt::Alignment alignment) {
+    if (height <= rect.height()) {
+        return rect;
+    }
+    const int extra = height - rect.height();
+    if (alignment & Qt::AlignVCenter) {
+        rect.setTop(rect.top() - extra / 2);
+    }
+    rect.setHeight(height);
+    return rect;
+}
+
+// The rectangle a control needs at its template place to show its text or widest value whole.
+QRect fitted(QWidget* widget, const QRect& place) {
+    if (auto* spin = qobject_cast<SpinButton*>(widget)) {
+        return widened(place, spin->widthFor(spin->widestValueText()), Qt::AlignLeft);
+    }
+    if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+        // A field nobody limited takes what the window system's limit allows; it keeps its size.
+        if (entry->maxLength() >= entryFieldLimit) {
+            return place;
+        }
+        const QString widest = widestTextOfLength(entry->fontMetrics(), entry->maxLength());
+        const int width =
+            place.width() - textRoom(*entry) + entry->fontMetrics().horizontalAdvance(widest);
+        return widened(place, width, Qt::AlignLeft);
+    }
+    if (qobject_cast<QRadioButton*>(widget) != nullptr || qobject_cast<QCheckBox*>(widget)) {
+        return widened(place, widget->sizeHint().width(), Qt::AlignLeft);
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->text().isEmpty()) {
+        const Qt::Alignment alignment = label->alignment();
+        if (label->wordWrap()) {
+            return heightened(place, label->heightForWidth(place.width()), alignment);
+        }
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect wide = widened(place, metrics.horizontalAdvance(label->text()), alignment);
+        return heightened(wide, metrics.height(), alignment);
+    }
+    return place;
 }
 
 } // namespace
@@ -153,7 +214,6 @@ DialogWindow::DialogWindow(const ResourceLibrary& module, int templateId, QWidge
     }
     for (const ResControl& control : ::controls(*dialog_)) {
         QWidget* widget = build(module, control);
-        widget->setGeometry(pixelRect(control.x, control.y, control.cx, control.cy));
         setFocusPolicyOf(widget, !takesFocus(control.kind)    ? Qt::NoFocus
                                  : control.style & resTabStop ? Qt::StrongFocus
                                                               : Qt::ClickFocus);
@@ -161,6 +221,7 @@ DialogWindow::DialogWindow(const ResourceLibrary& module, int templateId, QWidge
         widgets_.push_back(widget);
     }
     makeGroups();
+    placeControls();
 }
 
 QWidget* DialogWindow::build(const ResourceLibrary& module, const ResControl& control) {
@@ -170,7 +231,7 @@ QWidget* DialogWindow::build(const ResourceLibrary& module, const ResControl& co
         return makeText(control, this);
     case resControlGroupBox: {
         // Controls of the group are its siblings, drawn over it, as on the window system.
-        auto* box = new QGroupBox(text, this);
+        auto* box = new GroupBox(text, this);
         box->lower();
         return box;
     }
@@ -352,10 +413,38 @@ QLabel* DialogWindow::icon(int id) const {
     return controlOf<QLabel>(id, resControlIcon);
 }
 
-QRect DialogWindow::pixelRect(int x, int y, int cx, int cy) const {
-    const QFontMetrics metrics(font());
-    const int width = metrics.averageCharWidth();
+void DialogWindow::placeControls() {
+    const auto all = ::controls(*dialog_);
+    for (size_t i = 0; i < all.size(); ++i) {
+        // The template's place first: what a control needs depends on its width.
+        widgets_[i]->setGeometry(pixelRect(all[i].x, all[i].y, all[i].cx, all[i].cy));
+        widgets_[i]->setGeometry(fitted(widgets_[i], widgets_[i]->geometry()));
+    }
+}
+
+bool DialogWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::LayoutRequest:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        placeControls();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+QSize DialogWindow::characterCell(const QFontMetrics& metrics) {
     const int height = metrics.height();
+    return {metrics.averageCharWidth(), height + std::max(metrics.leading(), (height + 7) / 8)};
+}
+
+QRect DialogWindow::pixelRect(int x, int y, int cx, int cy) const {
+    const QSize cell = characterCell(QFontMetrics(font()));
+    const int width = cell.width();
+    const int height = cell.height();
     const int frameHeight = dialog_->cy * height / 8;
     return {x * width / 4, frameHeight - (y + cy) * height / 8, cx * width / 4, cy * height / 8};
 }

@@ -13,10 +13,15 @@
 //
 // Positions are dialog units of the frame's font: x times a quarter of the average character
 // width, y times an eighth of the character height, y counted up from the frame's bottom edge.
+// Where the font is wider than the dialog units assume, a control keeps its place and grows to
+// show its widest value whole: a spin button its widest number in range, an entry field with a
+// limit that many of the widest letter, a label or button its text; each frame does so again
+// when it is shown, once the page has set its ranges and limits.
 // A control marked "group" begins a new group: the radio buttons of a group exclude each other
 // and the arrow keys move among the group's buttons; a control marked "tab stop" takes Tab.
 
 #include "combo_box.h"
+#include "group_box.h"
 #include "resource_tables.h"
 #include "spin_button.h"
 
@@ -64,17 +69,23 @@ public:
 
     // A template rectangle in dialog units as pixels in this frame.
     QRect pixelRect(int x, int y, int cx, int cy) const;
+    // The character cell that dialog units count in: the font's average character width, and
+    // its height with the leading that keeps lines apart, at least an eighth of the height.
+    static QSize characterCell(const QFontMetrics& metrics);
 
 signals:
     // A push button of the frame was pressed.
     void commandSent(int id);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget* build(const ResourceLibrary& module, const ResControl& control);
+    // Every control at its template rectangle, widened where its font needs more room.
+    void placeControls();
     void makeGroups();
     void moveInGroup(size_t from, int step);
     // The template position of the control that holds the focus; the count when none does.

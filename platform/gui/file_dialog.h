@@ -1,8 +1,9 @@
 #pragma once
 // The file dialog for opening a file: Qt's own dialog, not the desktop's, so that it looks and
-// answers the same everywhere and a test can drive it. The initial file name may be a pattern
-// ("*.cis"): the dialog then starts in the current directory with the names that match it,
-// without regard to case, so that LOG03-96.CIS is listed too.
+// answers the same everywhere and a test can drive it. The initial file name stands in the file
+// name field, selected; it may be a pattern ("*.cis"): the dialog then starts in the current
+// directory with the names that match it, without regard to case, so that LOG03-96.CIS is listed
+// too. Enter on a pattern typed in the field lists the names that match it instead.
 
 #include <QString>
 

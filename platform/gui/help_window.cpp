@@ -40,8 +40,11 @@ const QWidget* windowOfMenu(const QWidget* widget) {
 } // namespace
 
 HelpWindow::HelpWindow(HelpFile file, const QString& title, QWidget* owner)
+    : HelpWindow([file = std::move(file)] { return file; }, title, owner) {}
+
+HelpWindow::HelpWindow(std::function<HelpFile()> load, const QString& title, QWidget* owner)
     : QWidget(owner, Qt::Window)
-    , file_(std::move(file))
+    , load_(std::move(load))
     , browser_(new QTextBrowser(this)) {
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
@@ -59,18 +62,26 @@ HelpWindow::HelpWindow(HelpFile file, const QString& title, QWidget* owner)
     qApp->installEventFilter(this);
 }
 
+const HelpFile& HelpWindow::file() const {
+    if (!file_) {
+        file_ = load_();
+        load_ = nullptr;
+    }
+    return *file_;
+}
+
 bool HelpWindow::showPanel(int number) {
-    return display(file_.panel(number), QString("Help panel %1 is missing.").arg(number));
+    return display(file().panel(number), QString("Help panel %1 is missing.").arg(number));
 }
 
 bool HelpWindow::showPanelNamed(std::string_view name) {
-    return display(file_.panelNamed(name),
+    return display(file().panelNamed(name),
                    QString("Help panel %1 is missing.")
                        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
 }
 
 bool HelpWindow::showContents() {
-    return display(file_.contents(), "The help contents are missing.");
+    return display(file().contents(), "The help contents are missing.");
 }
 
 void HelpWindow::setHelpTable(const ResourceLibrary& module, int tableId) {
@@ -177,8 +188,8 @@ bool HelpWindow::display(const HelpPanel* panel, const QString& missing) {
                                    QString::fromUtf8(panel->body)));
     } else {
         QString text = missing;
-        if (!file_.ok()) {
-            text += "\n" + QString::fromUtf8(file_.error());
+        if (!file().ok()) {
+            text += "\n" + QString::fromUtf8(file().error());
         }
         browser_->setPlainText(text);
     }

@@ -26,7 +26,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -43,6 +45,9 @@ inline constexpr int helpExtendedCommand = 32788;
 class HelpWindow : public QWidget {
 public:
     HelpWindow(HelpFile file, const QString& title, QWidget* owner);
+    // The file is read by `load` on the first request that needs it: a start that asks for no
+    // help does not read it.
+    HelpWindow(std::function<HelpFile()> load, const QString& title, QWidget* owner);
 
     // Each shows the window with the panel and gives true, or false when the file holds no such
     // panel (the window then says that the panel is missing).
@@ -65,7 +70,7 @@ public:
     // Answers the extended-help system command for `window`: true when it was that command.
     bool systemCommand(const QWidget* window, int id);
 
-    const HelpFile& file() const { return file_; }
+    const HelpFile& file() const;
     QTextBrowser* browser() const { return browser_; }
 
 protected:
@@ -78,7 +83,8 @@ private:
     int panelOfControl(const QWidget* control, const QWidget* window,
                        std::span<const ResHelpItem> subtable) const;
 
-    HelpFile file_;
+    mutable std::function<HelpFile()> load_;
+    mutable std::optional<HelpFile> file_;
     QTextBrowser* browser_;
     const ResourceLibrary* module_ = nullptr;
     std::span<const ResHelpWindow> table_;

@@ -117,6 +117,22 @@ int ListBox::selectedIndex() const {
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
+// Qt's single selection clears on a click released beside the lines, and Ctrl deselects the
+// selected line; then Enter finds no day to open, and the keys, moving from the line that is
+// still current, find nothing to move to at the end of the list.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        command &= ~(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle);
+        command |= QItemSelectionModel::ClearAndSelect;
+    }
+    return command;
+}
+
 // Not the view's own "activated": with some styles a single click activates, and a choice here
 // opens a window.
 void ListBox::keyPressEvent(QKeyEvent* event) {

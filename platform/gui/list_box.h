@@ -30,6 +30,9 @@ private:
     std::vector<std::string> lines_;
 };
 
+// As the platform's single-selection list box: once a line is selected, some line stays selected
+// whatever the user clicks or types (a click beside the lines, Ctrl with a click or the space bar),
+// until the lines are removed.
 class ListBox : public QListView {
     Q_OBJECT
 
@@ -62,6 +65,8 @@ signals:
     void entered();
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -14,11 +15,12 @@ namespace {
 constexpr int batchMilliseconds = 10;
 } // namespace
 
-// One change of the list that the worker issued.
+// One change of the list that the worker issued, or another operation gathered among them.
 struct ListFeed::Edit {
-    enum Kind { append, insert, remove } kind;
+    enum Kind { append, insert, remove, operation } kind;
     int index;
     std::string line;
+    std::function<void()> op;
 };
 
 // Edits issued but not yet made; shared with the queued insertions.
@@ -26,15 +28,33 @@ struct ListFeed::Batch {
     explicit Batch(ListBox& target)
         : list(&target) {}
 
-    // GUI thread: the gathered edits into the list, each run of appends as one insertion.
-    void insert() {
+    // GUI thread: the gathered edits into the list, each run of appends as one insertion, and
+    // the gathered operations in their turn. `throughOperations` false stops before the first
+    // operation: the rest waits for its hand-over.
+    void insert(bool throughOperations = true) {
         std::vector<Edit> pending;
         {
+            // The worker waits for this lock at every edit: a whole batch changes hands by a swap.
             std::lock_guard lock(mutex);
-            pending.swap(edits);
+            if (throughOperations || firstOperation == noOperation) {
+                pending.swap(edits);
+                firstOperation = noOperation;
+            } else {
+                const auto end = edits.begin() + static_cast<std::ptrdiff_t>(firstOperation);
+                pending.assign(std::make_move_iterator(edits.begin()),
+                               std::make_move_iterator(end));
+                edits.erase(edits.begin(), end);
+                firstOperation = 0;
+            }
             insertionDue = false;
         }
         if (list.isNull()) {
+            // The operations act on other windows; the link's owner revokes it when they go.
+            for (Edit& edit : pending) {
+                if (edit.kind == Edit::operation) {
+                    edit.op();
+                }
+            }
             return;
         }
         std::vector<std::string> appended;
@@ -52,8 +72,10 @@ struct ListFeed::Batch {
             appendRun();
             if (edit.kind == Edit::insert) {
                 list->insert(edit.index, edit.line);
-            } else {
+            } else if (edit.kind == Edit::remove) {
                 list->remove(edit.index);
+            } else {
+                edit.op();
             }
         }
         appendRun();
@@ -62,7 +84,9 @@ struct ListFeed::Batch {
     const QPointer<ListBox> list; // read on the GUI thread only
     std::mutex mutex;
     std::vector<Edit> edits;
-    bool insertionDue = false; // an insertion is on its way to the GUI thread
+    static constexpr std::size_t noOperation = static_cast<std::size_t>(-1);
+    std::size_t firstOperation = noOperation; // the index in `edits` of the first operation
+    bool insertionDue = false;                // an insertion is on its way to the GUI thread
 };
 
 ListFeed::ListFeed(std::shared_ptr<GuiLink> link, ListBox& list)
@@ -70,13 +94,30 @@ ListFeed::ListFeed(std::shared_ptr<GuiLink> link, ListBox& list)
     , batch_(std::make_shared<Batch>(list))
     , nextIndex_(list.count()) {}
 
-ListFeed::~ListFeed() = default;
+ListFeed::~ListFeed() {
+    // Operations gathered but never handed over still reach the window.
+    bool pending = false;
+    {
+        std::lock_guard lock(batch_->mutex);
+        pending = !batch_->edits.empty();
+    }
+    if (pending) {
+        post();
+    }
+}
 
 void ListFeed::add(Edit edit) {
     bool schedule = false;
     {
         std::lock_guard lock(batch_->mutex);
+        const bool operation = edit.kind == Edit::operation;
+        if (operation && batch_->firstOperation == Batch::noOperation) {
+            batch_->firstOperation = batch_->edits.size();
+        }
         batch_->edits.push_back(std::move(edit));
+        if (operation) {
+            return; // waits for its hand-over
+        }
         schedule = !batch_->insertionDue;
         batch_->insertionDue = true;
     }
@@ -90,7 +131,7 @@ void ListFeed::add(Edit edit) {
             QTimer::singleShot(batchMilliseconds, batch->list.data(), [batch, weak] {
                 const std::shared_ptr<GuiLink> link = weak.lock();
                 if (link && !link->isRevoked()) {
-                    batch->insert();
+                    batch->insert(false);
                 }
             });
         });
@@ -98,7 +139,7 @@ void ListFeed::add(Edit edit) {
 }
 
 int ListFeed::append(const std::string& line) {
-    add({Edit::append, 0, line});
+    add({Edit::append, 0, line, {}});
     return nextIndex_++;
 }
 
@@ -106,14 +147,22 @@ void ListFeed::insert(int index, const std::string& line) {
     if (index >= 0) {
         ++nextIndex_;
     }
-    add({Edit::insert, index, line});
+    add({Edit::insert, index, line, {}});
 }
 
 void ListFeed::remove(int index) {
     if (index >= 0 && index < nextIndex_) {
         --nextIndex_;
     }
-    add({Edit::remove, index, {}});
+    add({Edit::remove, index, {}, {}});
+}
+
+void ListFeed::later(std::function<void()> op) {
+    add({Edit::operation, 0, {}, std::move(op)});
+}
+
+void ListFeed::post() {
+    link_->post([batch = batch_] { batch->insert(); });
 }
 
 bool ListFeed::call(std::function<void()> op) {

@@ -1,8 +1,10 @@
 #pragma once
 // The spooler: the user's default printer and a queued printout to it, in place of the window
 // system's queued device context and its escapes. The printout is one job holding one plain-text
-// document of the raw bytes as they were written: every printer renders text, and a raw queue
-// receives the bytes exactly.
+// document of the bytes as they were written, code page 850. A raw queue receives those bytes
+// exactly, for the printer to show in its own code page; a queue with filters receives the same
+// text in UTF-8, marked so, since its filters read text as UTF-8 and would garble every character
+// beyond ASCII.
 //
 // An interface, so that the windows' printing is tested with a recorder, and the only code that
 // speaks to CUPS is the implementation behind cupsSpooler().
@@ -19,7 +21,8 @@ struct SpoolResult {
         refused,    // the scheduler answered the job or its document with an error
     };
     Outcome outcome = Outcome::notCreated;
-    std::string error; // the spooler's own text, for `refused`
+    // For `refused`: CUPS' error when it set one, else the system's error of the connection.
+    std::string error;
 };
 
 // An open printout on one destination; the escapes in the order a document is spooled.
@@ -28,7 +31,7 @@ public:
     virtual ~PrinterContext() = default;
     // Creates the job titled `documentName` and opens its one document; false when refused.
     virtual bool startDoc(const std::string& documentName) = 0;
-    // Appends bytes to the document; false when they did not reach the spooler.
+    // Appends bytes of code page 850 to the document; false when they did not reach the spooler.
     virtual bool rawData(std::string_view bytes) = 0;
     // A page frame: plain text has no frames, so this adds no bytes.
     virtual void newFrame() = 0;

@@ -86,7 +86,8 @@ TEST_F(AboutBox, NamesTheLicenceAndNoInventedContact) {
     window->command(idAbout);
     const AboutWindow* box = boxes().at(0);
     EXPECT_TRUE(box->text(4375)->text().contains("MIT licence"));
-    EXPECT_TRUE(box->text(104)->text().contains("2026"));
+    // The year this program was written, and its authors.
+    EXPECT_EQ(box->text(104)->text(), "(c) 2026 The Trelvix developers");
     for (const QLabel* label : box->findChildren<QLabel*>()) {
         EXPECT_FALSE(label->text().contains('@')) << label->text().toStdString();
     }

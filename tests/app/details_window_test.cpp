@@ -119,6 +119,30 @@ TEST_F(DetailsWindowTest, DoubleClickOpensAsEnterDoes) {
               std::vector<std::string>{"12:00:00   20 Sec. --Connect"});
 }
 
+TEST_F(DetailsWindowTest, AClickBesideTheDaysLeavesADaySelectedForEnter) {
+    startOn(threeDayLog());
+    ListBox& list = *window->pListBox;
+    const QRect last = list.visualRect(list.model()->index(2, 0));
+    const QPoint below(last.left() + 20, last.bottom() + 30);
+    ASSERT_TRUE(list.viewport()->rect().contains(below)) << "room below the last day";
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+    QTest::keyClick(&list, Qt::Key_Return);
+    ASSERT_NE(window->hwnDetails, nullptr) << "the day the read selected is still selected";
+    EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/06/1996");
+    ASSERT_TRUE(listed());
+
+    // A day clicked, then Ctrl and a click on it again, and the space bar with Ctrl: still that
+    // day.
+    const QRect first = list.visualRect(list.model()->index(0, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, first.center());
+    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(&list, Qt::Key_Return);
+    ASSERT_NE(window->hwnDetails, nullptr);
+    EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/04/1996");
+    ASSERT_TRUE(listed());
+}
+
 TEST_F(DetailsWindowTest, AnotherDayReplacesTheWindow) {
     startOn(threeDayLog());
     enterOn(1);

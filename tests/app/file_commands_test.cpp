@@ -8,6 +8,7 @@
 #include "details_window.h"
 #include "list_box.h"
 #include "log_access.h"
+#include "log_reader.h"
 #include "menu_bar.h"
 #include "read_file.h"
 #include "test_views.h"
@@ -18,8 +19,12 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -34,6 +39,23 @@ std::string bytesOf(const std::string& path) {
 }
 
 using Step = ModalStep;
+
+// A named pipe, without a writer: opening it to read could wait for good.
+std::string makeFifo(const std::filesystem::path& path) {
+    ::mkfifo(path.c_str(), 0600);
+    return path.string();
+}
+
+// A socket's entry in the file system, as a program listening on it leaves it.
+std::string makeSocket(const std::filesystem::path& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::close(fd);
+    return path.string();
+}
 
 class FileCommands : public WindowTest {
 protected:
@@ -70,6 +92,8 @@ TEST_F(FileCommands, OpenListsTheLogsOfTheCurrentDirectoryAndReadsTheOneTyped) {
     choose(idOpen);
     EXPECT_TRUE(user.done());
     EXPECT_EQ(user.seen(0).title, "Open File Dialog");
+    EXPECT_EQ(user.seen(0).fileName, "*.cis") << "the file name field starts with the pattern";
+    EXPECT_TRUE(user.seen(0).fileNameSelected) << "so that a name typed replaces it";
     EXPECT_EQ(std::filesystem::path(user.seen(0).directory.toStdString()), directory_);
     EXPECT_EQ(user.seen(0).nameFilters, QStringList{"*.cis"});
     EXPECT_EQ(user.seen(0).listed, (QStringList{"LOG03-96.CIS", "log04-96.cis"}))
@@ -142,6 +166,83 @@ TEST_F(FileCommands, CancelAfterARetryStillStartsNoRead) {
     EXPECT_TRUE(enabled(idNew));
 }
 
+TEST_F(FileCommands, EnterOnAPatternListsTheNamesThatMatchIt) {
+    start();
+    ModalScript user({{Step::fileDialog, "*.TXT"}, {Step::fileDialog, "LOG03-96.CIS"}});
+    choose(idOpen);
+    ASSERT_TRUE(user.done());
+    EXPECT_EQ(user.seen(1).title, "Open File Dialog") << "the same dialog, still up";
+    EXPECT_EQ(user.seen(1).nameFilters, QStringList{"*.TXT"});
+    EXPECT_EQ(user.seen(1).listed, QStringList{"notes.txt"}) << "without regard to case";
+    EXPECT_EQ(user.seen(1).fileName, "*.TXT");
+    EXPECT_TRUE(user.seen(1).fileNameSelected);
+    ASSERT_TRUE(waitUntil([&] { return readEnded(); }));
+    EXPECT_EQ(window->isFileName, log);
+    EXPECT_TRUE(beeper.beeps().empty());
+}
+
+// A name typed in the dialog, and the file that is then read; none: "File not found".
+struct TypedNameCase {
+    const char* name;
+    const char* typed;
+    const char* read;  // in the test's directory
+    const char* title; // the box's, for a file that does not open
+};
+
+class TypedName : public FileCommands, public testing::WithParamInterface<TypedNameCase> {
+protected:
+    void SetUp() override {
+        FileCommands::SetUp();
+        writeFile("LOG05-96.CIS", bytesOf(sampleLog));
+        writeFile("log05-96.CIS", bytesOf(otherLog));
+        makeFifo(directory_ / "LOG06-96.CIS");
+        makeSocket(directory_ / "LOG07-96.CIS");
+    }
+};
+
+TEST_P(TypedName, OpensTheFileItNamesOrSaysFileNotFound) {
+    const TypedNameCase& c = GetParam();
+    start();
+    std::vector<ModalStep> steps = {{Step::fileDialog, c.typed}};
+    if (c.read == nullptr) {
+        steps.push_back({Step::messageBox, "Cancel"});
+    }
+    ModalScript user(steps);
+    choose(idOpen);
+    ASSERT_TRUE(user.done());
+    if (c.read == nullptr) {
+        EXPECT_EQ(user.seen(1).text, "File not found");
+        EXPECT_EQ(user.seen(1).title.toStdString(),
+                  c.title[0] == '/' ? std::string(c.title) : (directory_ / c.title).string());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(workersRunning(), 0) << "no read, not even of an empty log";
+        EXPECT_EQ(window->pListBox->count(), 0);
+        EXPECT_EQ(status(), " Open a *.CIS File");
+        EXPECT_TRUE(enabled(idOpen));
+        EXPECT_FALSE(enabled(idPrint));
+        return;
+    }
+    ASSERT_TRUE(waitUntil([&] { return readEnded(); }));
+    const std::string read = (directory_ / c.read).string();
+    EXPECT_EQ(window->isFileName, read) << "the file's own name";
+    EXPECT_EQ(window->pListBox->lines(), evaluated(read));
+    EXPECT_FALSE(window->pListBox->lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialog, TypedName,
+    testing::Values(
+        TypedNameCase{"log_in_small_letters", "log03-96.cis", "LOG03-96.CIS", nullptr},
+        TypedNameCase{"log_in_capitals", "LOG04-96.CIS", "log04-96.cis", nullptr},
+        TypedNameCase{"log_in_mixed_case", "Log03-96.Cis", "LOG03-96.CIS", nullptr},
+        TypedNameCase{"the_exact_name_of_one_of_two", "log05-96.CIS", "log05-96.CIS", nullptr},
+        TypedNameCase{"two_in_other_cases", "Log05-96.cis", nullptr, "Log05-96.cis"},
+        TypedNameCase{"named_pipe", "LOG06-96.CIS", nullptr, "LOG06-96.CIS"},
+        TypedNameCase{"named_pipe_in_other_case", "log06-96.cis", nullptr, "LOG06-96.CIS"},
+        TypedNameCase{"socket", "LOG07-96.CIS", nullptr, "LOG07-96.CIS"},
+        TypedNameCase{"device", "/dev/null", nullptr, "/dev/null"}),
+    [](const auto& info) { return info.param.name; });
+
 class NewAfterARead : public FileCommands {
 protected:
     void SetUp() override {
@@ -197,7 +298,7 @@ struct AccessCase {
     bool opens;
 };
 
-class TestOpening : public testing::TestWithParam<AccessCase> {
+class InDirectory : public testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-open-XXXXXX");
@@ -208,36 +309,81 @@ protected:
     std::filesystem::path directory;
 };
 
-TEST_P(TestOpening, OpensWithoutWaitingAndTakesNoDirectory) {
-    EXPECT_EQ(canOpenLog(GetParam().make(directory)), GetParam().opens);
+class TestOpening : public InDirectory, public testing::WithParamInterface<AccessCase> {};
+
+TEST_P(TestOpening, OpensWithoutWaitingAndTakesOnlyWhatTheReaderReads) {
+    const std::string path = GetParam().make(directory);
+    EXPECT_EQ(canOpenLog(path), GetParam().opens);
+    // The reader agrees: what the test refuses reads as no lines, what it takes is read.
+    LogReader reader(path);
+    std::string_view line;
+    EXPECT_EQ(reader.getline(line), GetParam().opens);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, TestOpening,
-                         testing::Values(AccessCase{"log",
-                                                    [](const std::filesystem::path& d) {
-                                                        std::ofstream(d / "LOG03-96.CIS") << "x\n";
-                                                        return (d / "LOG03-96.CIS").string();
-                                                    },
-                                                    true},
-                                         AccessCase{"missing",
-                                                    [](const std::filesystem::path& d) {
-                                                        return (d / "LOG13-96.CIS").string();
-                                                    },
-                                                    false},
-                                         AccessCase{"directory",
-                                                    [](const std::filesystem::path& d) {
-                                                        std::filesystem::create_directory(
-                                                            d / "LOG05-96.CIS");
-                                                        return (d / "LOG05-96.CIS").string();
-                                                    },
-                                                    false},
-                                         AccessCase{"pipe_without_writer",
-                                                    [](const std::filesystem::path& d) {
-                                                        ::mkfifo((d / "LOG06-96.CIS").c_str(),
-                                                                 0600);
-                                                        return (d / "LOG06-96.CIS").string();
-                                                    },
-                                                    true}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Names, TestOpening,
+    testing::Values(
+        AccessCase{"log",
+                   [](const std::filesystem::path& d) {
+                       std::ofstream(d / "LOG03-96.CIS") << "x\n";
+                       return (d / "LOG03-96.CIS").string();
+                   },
+                   true},
+        AccessCase{"missing",
+                   [](const std::filesystem::path& d) { return (d / "LOG13-96.CIS").string(); },
+                   false},
+        AccessCase{"directory",
+                   [](const std::filesystem::path& d) {
+                       std::filesystem::create_directory(d / "LOG05-96.CIS");
+                       return (d / "LOG05-96.CIS").string();
+                   },
+                   false},
+        AccessCase{"pipe_without_writer",
+                   [](const std::filesystem::path& d) { return makeFifo(d / "LOG06-96.CIS"); },
+                   false},
+        AccessCase{"socket",
+                   [](const std::filesystem::path& d) { return makeSocket(d / "LOG07-96.CIS"); },
+                   false},
+        AccessCase{"device", [](const std::filesystem::path&) { return std::string("/dev/zero"); },
+                   false}),
+    [](const auto& info) { return info.param.name; });
+
+// The names under which a name given for a log is read.
+struct NameCase {
+    const char* name;
+    const char* given;
+    const char* read;
+};
+
+class LogFileName : public InDirectory, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(LogFileName, IsTheOneFileThatDiffersOnlyInCase) {
+    std::ofstream(directory / "LOG03-96.CIS") << "x\n";
+    std::ofstream(directory / "log04-96.cis") << "x\n";
+    std::ofstream(directory / "LOG05-96.CIS") << "x\n";
+    std::ofstream(directory / "Log05-96.cis") << "x\n";
+    std::filesystem::create_directory(directory / "LOGS");
+    const std::string given = GetParam().given;
+    const std::string expected = GetParam().read;
+    EXPECT_EQ(logFileName((directory / given).string()), (directory / expected).string());
+
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(directory);
+    EXPECT_EQ(logFileName(given), expected) << "a name without a directory, as typed";
+    std::filesystem::current_path(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LogFileName,
+    testing::Values(NameCase{"exact", "LOG03-96.CIS", "LOG03-96.CIS"},
+                    NameCase{"small_letters", "log03-96.cis", "LOG03-96.CIS"},
+                    NameCase{"capitals", "LOG04-96.CIS", "log04-96.cis"},
+                    NameCase{"exact_one_of_two", "Log05-96.cis", "Log05-96.cis"},
+                    NameCase{"two_in_other_cases", "log05-96.cis", "log05-96.cis"},
+                    NameCase{"none", "LOG13-96.CIS", "LOG13-96.CIS"},
+                    NameCase{"a_directory_in_other_case", "logs", "LOGS"},
+                    NameCase{"the_directory_part_keeps_its_case", "logs/LOG03-96.CIS",
+                             "logs/LOG03-96.CIS"}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -16,7 +16,11 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -143,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"03/01/1996:    3 Calls   15 Min. 30 Sec.   68 Units   8.16 DM$",
                                   "03/02/1996:    2 Calls    5 Min. 10 Sec.   15 Units   1.80 DM$"},
                                  "LOG03-96  :    5 Calls   20 Min. 40 Sec.   83 Units   9.96 DM$"},
+                    // Values wider than their columns widen their lines, which print whole.
+                    MainListCase{
+                        "lines_widened_by_their_values",
+                        {"03/15/1996: 12345 Calls 2057 Min. 30 Sec. 12345 Units 1234.50 DM",
+                         "03/16/1996:    2 Calls    5 Min. 10 Sec.   15 Units  4.50 EUR"},
+                        "LOG03-96  :   11 Calls  134 Min. 23 Sec.  393 Units 117.90 EUR"},
                     // What "~New..." and Cancel leave: an empty list and five blanks.
                     MainListCase{"cleared_list", {}, "     "},
                     MainListCase{"code_page_850_as_it_stands",
@@ -301,6 +311,72 @@ TEST_F(PrintingThroughCups, TheDetailsWindowsListArrivesByteForByte) {
     EXPECT_EQ(scheduler->printout(), detailsPrintout("Details 03/01/1996", lines));
 }
 
+// CUPS' own spooler, with the scheduler stopped once `after` lines of a printout have gone out:
+// the scheduler dies in the middle of the job, at the same point every run.
+class StoppingSpooler : public Spooler {
+public:
+    StoppingSpooler(PrivateScheduler& scheduler, int after)
+        : scheduler_(scheduler)
+        , after_(after) {
+        setSpooler(this);
+    }
+    ~StoppingSpooler() override { setSpooler(nullptr); }
+
+    std::string defaultPrinter() override { return cups_->defaultPrinter(); }
+    std::unique_ptr<PrinterContext> openQueued(const std::string& printer) override {
+        auto context = cups_->openQueued(printer);
+        return context ? std::make_unique<Context>(*this, std::move(context)) : nullptr;
+    }
+
+private:
+    class Context : public PrinterContext {
+    public:
+        Context(StoppingSpooler& owner, std::unique_ptr<PrinterContext> cups)
+            : owner_(owner)
+            , cups_(std::move(cups)) {}
+        bool startDoc(const std::string& name) override { return cups_->startDoc(name); }
+        bool rawData(std::string_view bytes) override {
+            if (++owner_.sent_ == owner_.after_) {
+                owner_.scheduler_.stop();
+            }
+            return cups_->rawData(bytes);
+        }
+        void newFrame() override { cups_->newFrame(); }
+        void endDoc() override { cups_->endDoc(); }
+        SpoolResult close() override { return cups_->close(); }
+
+    private:
+        StoppingSpooler& owner_;
+        std::unique_ptr<PrinterContext> cups_;
+    };
+
+    PrivateScheduler& scheduler_;
+    int after_;
+    int sent_ = 0;
+    std::unique_ptr<Spooler> cups_ = cupsSpooler();
+};
+
+TEST_F(PrintingThroughCups, ASchedulerGoneInTheMiddleOfALargePrintoutIsToldWithTheReason) {
+    start();
+    // Three thousand days, some 190 kilobytes: far more than CUPS gathers before it sends.
+    for (int day = 0; day < 3000; ++day) {
+        window->pListBox->append("03/01/1996:    3 Calls   15 Min. 30 Sec.   68 Units   8.16 DM");
+    }
+    StoppingSpooler stopping(*scheduler, 100);
+    std::vector<Beep> beepsWhenShown;
+    BoxAnswerer answerer("OK", [&](QMessageBox&) { beepsWhenShown = beeper.beeps(); });
+    EXPECT_TRUE(window->command(idPrint));
+    ASSERT_FALSE(scheduler->running());
+    EXPECT_EQ(answerer.seen().title, "capture");
+    EXPECT_EQ(answerer.seen().text.toStdString(), std::strerror(EPIPE))
+        << "the broken connection's own error, never a stale successful-ok, never spooled";
+    EXPECT_EQ(answerer.seen().icon, QMessageBox::Critical);
+    EXPECT_EQ(answerer.seen().buttons, QStringList{"OK"});
+    EXPECT_EQ(beepsWhenShown, (std::vector<Beep>{{750, 500}}));
+    EXPECT_EQ(scheduler->printout(), "");
+    EXPECT_EQ(window->hdcPrinter, nullptr);
+}
+
 struct UnreachableCase {
     const char* name;
     const char* command; // run against the scheduler first; empty: none
@@ -384,6 +460,149 @@ TEST_F(PrintingThroughCups, WhileAReadFillsTheListTheLinesItHoldsThenArriveWhole
     EXPECT_EQ(spooledText, "Ouput spooled to the Printer above");
     ASSERT_TRUE(scheduler->waitForJobs(1));
     EXPECT_EQ(scheduler->printout(), mainPrintout(listed, status));
+}
+
+// Through the distribution's text-to-PDF filters (cups-filters' texttopdf), read back from the
+// PDF with pdftotext.
+
+const std::string pdfDriver = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
+
+class PrintingThroughFilters : public PrintingThroughCups {
+protected:
+    void SetUp() override {
+        PrintingThroughCups::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        if (!std::filesystem::exists(pdfDriver) || scheduler->run("command -v pdftotext") != 0) {
+            GTEST_SKIP() << "cups-filters or poppler-utils is not installed (scripts/install-deps "
+                            "installs them)";
+        }
+        // The program's printout, the screen's text as a user's UTF-8 file, and a key.
+        for (const char* queue : {"pdf", "pdfscreen", "pdfkey"}) {
+            ASSERT_TRUE(scheduler->addQueue(queue, pdfDriver));
+        }
+        ASSERT_EQ(scheduler->run("lpadmin -d pdf"), 0);
+    }
+
+    // Prints `text` as a UTF-8 file to `queue` with lp, as any user's text; what pdftotext reads
+    // of the PDF that arrives.
+    QString printedFile(const char* queue, const QString& text) {
+        const std::string file = writeFile(std::string(queue) + ".txt", text.toStdString() + "\n");
+        EXPECT_EQ(scheduler->run("lp -d " + std::string(queue) + " '" + file + "'"), 0);
+        EXPECT_TRUE(scheduler->waitForJobs(1, queue));
+        return pdfText(queue);
+    }
+
+    QString pdfText(const std::string& file) const {
+        return QString::fromUtf8(scheduler->output("pdftotext -layout '" +
+                                                   scheduler->printoutPath(file).string() + "' -"));
+    }
+
+    // texttopdf embeds its font without a table of the characters, so pdftotext gives each
+    // glyph's number for a character, and a few of those numbers read as blanks. A key job
+    // through the same filters, of the letters, digits and characters beyond ASCII of `shown`,
+    // says which glyph stands for which of them (between bars: pdftotext drops a line's blanks
+    // at its ends).
+    QString readBack(const QString& printed, const QString& shown) {
+        QString key = "|";
+        for (const QChar c : std::set<QChar>(shown.begin(), shown.end())) {
+            if (c.isLetterOrNumber() || c.unicode() > 127) {
+                key += c;
+            }
+        }
+        key += '|';
+        QString glyphs;
+        for (const QString& line : printedFile("pdfkey", key).split('\n')) {
+            if (line.trimmed().size() > glyphs.size()) {
+                glyphs = line.trimmed();
+            }
+        }
+        EXPECT_EQ(glyphs.size(), key.size()) << "one glyph a character";
+        std::map<QChar, QChar> characterOf;
+        for (qsizetype i = 0; i < std::min(glyphs.size(), key.size()); ++i) {
+            characterOf[glyphs[i]] = key[i];
+        }
+        QString text;
+        for (const QChar glyph : printed) {
+            const auto found = characterOf.find(glyph);
+            text += found != characterOf.end() ? found->second : glyph;
+        }
+        return text;
+    }
+
+    // The lines that hold something, without their trailing blanks: page breaks and the
+    // spacing of empty lines are the filters' own.
+    static std::vector<std::string> filled(const QString& text) {
+        std::vector<std::string> lines;
+        for (QString line : QString(text).replace('\f', '\n').split('\n')) {
+            while (line.endsWith(' ')) {
+                line.chop(1);
+            }
+            if (!line.isEmpty()) {
+                lines.push_back(line.toStdString());
+            }
+        }
+        return lines;
+    }
+
+    static QStringList shown(const ListBox& list) {
+        QStringList lines;
+        for (int row = 0; row < list.count(); ++row) {
+            lines << list.model()->index(row, 0).data().toString();
+        }
+        return lines;
+    }
+
+    // The printout has the glyphs of the screen's text through the same filters, line by line.
+    void expectPrintedAsShown(const QStringList& screen) {
+        const QString printed = pdfText("pdf");
+        EXPECT_EQ(filled(printed), filled(printedFile("pdfscreen", screen.join('\n'))));
+        const QString read = readBack(printed, screen.join('\n'));
+        for (const QString& line : screen) {
+            for (const QString& word : line.split(' ', Qt::SkipEmptyParts)) {
+                if (std::any_of(word.begin(), word.end(), [](QChar c) { return c > QChar(127); })) {
+                    EXPECT_TRUE(read.contains(word)) << word.toStdString() << " in\n"
+                                                     << read.toStdString();
+                }
+            }
+        }
+    }
+};
+
+TEST_F(PrintingThroughFilters, ADetailsLineBeyondAsciiPrintsAsShown) {
+    start();
+    showDetails({"03/04/1996 CompuServe   (  95 sec)",
+                 "10:00:40   B\x81"
+                 "cher\x84 \x9c       12",
+                 "  2 Calls  202 Min.  0 Sec.   58 Units   6.96 \x9c"});
+    BoxAnswerer answerer("OK");
+    EXPECT_TRUE(window->command(idPrintDetails));
+    EXPECT_EQ(answerer.seen().title, "pdf");
+    EXPECT_EQ(answerer.seen().text, "Ouput spooled to the Printer above");
+    ASSERT_TRUE(scheduler->waitForJobs(1, "pdf"));
+
+    const QStringList screen = QStringList{QString::fromStdString(title), "Details 03/04/1996"} +
+                               shown(*window->pDetailBox);
+    ASSERT_EQ(screen[3], "10:00:40   Bücherä £       12");
+    expectPrintedAsShown(screen);
+}
+
+TEST_F(PrintingThroughFilters, TheMonthInACurrencyBeyondAsciiPrintsAsShown) {
+    // The pound sign, byte 156 of code page 850, after every charge.
+    QuietProfileUi ui(application::userResourceLibrary());
+    setupDefaults(ui);
+    isCurr = std::string("\x9c");
+    setProfile(ui);
+    startLoaded(goldenLog);
+    ASSERT_TRUE(window->pStatusText->text().endsWith(" £"));
+    BoxAnswerer answerer("OK");
+    EXPECT_TRUE(window->command(idPrint));
+    EXPECT_EQ(answerer.seen().text, "Ouput spooled to the Printer above");
+    ASSERT_TRUE(scheduler->waitForJobs(1, "pdf"));
+
+    expectPrintedAsShown(QStringList{QString::fromStdString(title)} + shown(*window->pListBox) +
+                         QStringList{"Totals ", window->pStatusText->text()});
 }
 
 } // namespace

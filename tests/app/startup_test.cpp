@@ -1,3 +1,4 @@
+#include "beep.h"
 #include "box_answerer.h"
 #include "cp850.h"
 #include "help_window.h"
@@ -18,7 +19,11 @@
 #include <QLabel>
 #include <QShortcut>
 
+#include <sys/stat.h>
+
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 namespace {
 
@@ -250,16 +255,48 @@ INSTANTIATE_TEST_SUITE_P(Arguments, StartupLog,
                                          std::vector<std::string>{"LOG", "/E"},
                                          std::vector<std::string>{"/E", "LOG", "/E"}));
 
+// At 30 per unit in euros the sample month's days fit their columns and its totals of 117.90 do
+// not: the status line shows them whole.
+TEST_F(WindowTest, TotalsWiderThanTheirColumnsAreShownWhole) {
+    writeProfile();
+    QuietProfileUi ui(application::userResourceLibrary());
+    uURate = 30;
+    isCurr = "EUR";
+    setProfile(ui);
+    start({"/ENGLISH", sampleLog});
+    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    EXPECT_EQ(labelText(window->pStatusText),
+              "LOG03-96  :   11 Calls  134 Min. 23 Sec.  393 Units 117.90 EUR");
+    EXPECT_EQ(window->pListBox->lines().back(),
+              "03/29/1996:    1 Calls    7 Min. 33 Sec.   37 Units 11.10 EUR");
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->pStatusText->width(), window->pStatusText->sizeHint().width())
+        << "the status line has room for the whole line";
+}
+
+TEST_F(WindowTest, AStartupLogNamedInAnotherCaseIsReadUnderItsOwnName) {
+    writeProfile();
+    std::filesystem::copy_file(sampleLog, directory_ / "LOG03-96.CIS");
+    start({"/ENGLISH", "log03-96.cis"});
+    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    EXPECT_EQ(window->isFileName, "LOG03-96.CIS");
+    EXPECT_EQ(window->pListBox->lines(), evaluatedWithoutWindow(*window, sampleLog).lines);
+}
+
 struct UnopenedCase {
     const char* name;
     std::vector<std::string> arguments;
     const char* fileName;
+    void (*make)() = nullptr; // makes the file in the current directory first
 };
 
 class UnopenedStartupLog : public WindowTest, public testing::WithParamInterface<UnopenedCase> {};
 
 TEST_P(UnopenedStartupLog, IsIgnoredWithoutMessage) {
     writeProfile();
+    if (GetParam().make != nullptr) {
+        GetParam().make();
+    }
     start(GetParam().arguments);
     QCoreApplication::processEvents();
     EXPECT_EQ(workersRunning(), 0) << "no read started";
@@ -279,7 +316,16 @@ INSTANTIATE_TEST_SUITE_P(
                     UnopenedCase{"option_twice", {"/e", "/en"}, "/e"},
                     UnopenedCase{"directory_by_path",
                                  {"/ENGLISH", TRELVIX_SOURCE_DIR "/samples"},
-                                 TRELVIX_SOURCE_DIR "/samples"}),
+                                 TRELVIX_SOURCE_DIR "/samples"},
+                    UnopenedCase{"named_pipe",
+                                 {"/ENGLISH", "LOG06-96.CIS"},
+                                 "LOG06-96.CIS",
+                                 [] { ::mkfifo("LOG06-96.CIS", 0600); }},
+                    UnopenedCase{"named_pipe_in_other_case",
+                                 {"/ENGLISH", "log06-96.cis"},
+                                 "LOG06-96.CIS",
+                                 [] { ::mkfifo("LOG06-96.CIS", 0600); }},
+                    UnopenedCase{"device", {"/ENGLISH", "/dev/zero"}, "/dev/zero"}),
     [](const auto& info) { return info.param.name; });
 
 // A record whose hours lie in no band, between two good days.
@@ -319,17 +365,54 @@ TEST_F(WindowTest, ClosingWhileTheOutOfBandBoxIsUpEndsCleanly) {
     EXPECT_TRUE(waitForWorkers(std::chrono::seconds(30))) << "the read ends by itself";
 }
 
+// Holds the thread that beeps until the test opens the gate: the evaluation beeps on the read
+// thread before the box of an out-of-band record, so the read stops there, mid-log.
+class GatedBeeper : public Beeper {
+public:
+    GatedBeeper() { setBeeper(this); }
+    ~GatedBeeper() override { setBeeper(nullptr); }
+
+    void beep(unsigned, unsigned) override {
+        std::unique_lock lock(mutex_);
+        entered_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return open_; });
+    }
+    bool entered() {
+        std::lock_guard lock(mutex_);
+        return entered_;
+    }
+    void open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool entered_ = false;
+    bool open_ = false;
+};
+
 TEST_F(WindowTest, ClosingWhileAReadRunsEndsCleanly) {
     writeProfile();
-    start({"/ENGLISH", writeFile("LOG01-90.CIS", logline::manyDays(4000, 10))});
-    ASSERT_TRUE(waitUntil([&] { return labelText(window->pInfoArea) == "Reading input File..."; }));
-    // The GUI thread looks away while the read appends: day lines are queued, and the read
-    // cannot get past the status line, which waits for the GUI thread.
-    QThread::msleep(50);
+    const int daysBefore = 300;
+    const std::string log = logline::manyDays(daysBefore, 10) +
+                            logline::record("12/28/1999", "25:10:00", "25:12:00", "   2", "00") +
+                            "\n" + logline::manyDays(300, 10);
+    GatedBeeper gate;
+    start({"/ENGLISH", writeFile("LOG01-90.CIS", log)});
+    // The read is held at the out-of-band record, its days before it issued, its end not.
+    ASSERT_TRUE(waitUntil([&] { return gate.entered(); }));
+    EXPECT_TRUE(waitUntil([&] { return window->pListBox->count() == daysBefore; }))
+        << window->pListBox->count();
+    EXPECT_EQ(labelText(window->pInfoArea), "Reading input File...");
     EXPECT_EQ(window->bLoaded, 0);
     EXPECT_EQ(workersRunning(), 1);
     window.reset();
     QCoreApplication::processEvents();
+    gate.open();
     EXPECT_TRUE(waitForWorkers(std::chrono::seconds(30))) << "the read ends by itself";
 }
 

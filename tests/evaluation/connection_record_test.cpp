@@ -1,10 +1,14 @@
 #include "connection_record.h"
 #include "log_lines.h"
 
+#include "text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +129,110 @@ TEST(ConnectionRecord, ColumnsPastTheEndReadAsBlanks) {
     EXPECT_TRUE(columnsEqual("ab", 1, "ab  "));
     EXPECT_FALSE(columnsEqual("ab", 1, "abc"));
     EXPECT_EQ(column("ab", 3), ' ');
+}
+
+// Every byte, for the fast paths that look at bytes rather than at characters.
+std::vector<char> everyByte() {
+    std::vector<char> bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes.push_back(static_cast<char>(b));
+    }
+    return bytes;
+}
+
+// One of each kind of character that a numeric conversion tells apart: digits, blanks and the
+// other white space, signs, the bytes next to the digits, a zero byte and bytes above 127.
+const char numericKinds[] = {'0', '1', '5', '9', ' ', '\t', '\n',   '\r',  '+',
+                             '-', '/', ':', 'a', 'x', '\0', '\x80', '\xff'};
+
+// The fast paths of the evaluation give what the plain rules beside them give: the record
+// test, the date text, the reading of a record and the conversion of its fields. Every byte in
+// every column of a record, every pair of bytes in each two-column field, every mix of the kinds
+// of character in the four columns of the minutes, and every length of a line up to 80.
+TEST(FastPaths, AgreeWithTheirRules) {
+    using R = RecordColumns;
+    const auto check = [](const std::string& line) {
+        if (testing::Test::HasFatalFailure()) {
+            return; // the first line that disagrees is the one to look at
+        }
+        SCOPED_TRACE(testing::PrintToString(line));
+        const bool record = isConnectionRecord(line);
+        ASSERT_EQ(record, rule::isConnectionRecord(line));
+        if (record) {
+            ASSERT_EQ(dateText(line), rule::dateText(line));
+        }
+        const ConnectionRecord fast = readConnectionRecord(line);
+        const ConnectionRecord plain = rule::readConnectionRecord(line);
+        ASSERT_EQ(fast.dateText(), plain.dateText());
+        ASSERT_EQ(fast.startHour, plain.startHour);
+        ASSERT_EQ(fast.startMinute, plain.startMinute);
+        ASSERT_EQ(fast.startSecond, plain.startSecond);
+        ASSERT_EQ(fast.endHour, plain.endHour);
+        ASSERT_EQ(fast.endMinute, plain.endMinute);
+        ASSERT_EQ(fast.endSecond, plain.endSecond);
+        ASSERT_EQ(fast.minutes, plain.minutes);
+        ASSERT_EQ(fast.seconds, plain.seconds);
+    };
+    const std::string usual = logline::record("03/15/1996", "08:59:50", "09:00:20", "  12", "34");
+    const std::vector<std::string> lines = {
+        usual,
+        logline::record("12/31/1999", "23:59:59", "00:00:01", "1440", "00"),
+        logline::header("03/15/1996", "  95"),
+        logline::event("10:00:05", "Logon", "   3", "*"),
+        std::string(80, '-'),
+        std::string(80, ' '),
+    };
+    for (const std::string& line : lines) {
+        for (std::size_t length = 0; length <= 80; ++length) {
+            std::string cut = line.substr(0, length);
+            cut.resize(length, ' ');
+            check(cut);
+        }
+    }
+    for (std::size_t at = 1; at <= usual.size(); ++at) {
+        for (const char byte : everyByte()) {
+            std::string line = usual;
+            line[at - 1] = byte;
+            check(line);
+        }
+    }
+    for (const LineField& field : {R::startHour, R::startMinute, R::startSecond, R::endHour,
+                                   R::endMinute, R::endSecond, R::seconds, R::mark}) {
+        for (const char first : everyByte()) {
+            for (const char second : everyByte()) {
+                std::string line = usual;
+                line[field.first - 1] = first;
+                line[field.first] = second;
+                check(line);
+            }
+        }
+    }
+    for (const char a : numericKinds) {
+        for (const char b : numericKinds) {
+            for (const char c : numericKinds) {
+                for (const char d : numericKinds) {
+                    std::string line = usual;
+                    logline::put(line, R::minutes.first, std::string{a, b, c, d});
+                    check(line);
+                    const std::string minutes{a, b, c, d};
+                    for (std::size_t width = 0; width <= minutes.size(); ++width) {
+                        const std::string field = minutes.substr(0, width);
+                        const std::string terminated = field + '\0';
+                        ASSERT_EQ(fieldValue(field), std::strtol(terminated.c_str(), nullptr, 10))
+                            << testing::PrintToString(field);
+                        ASSERT_EQ(text::decimalValue(field), fieldValue(field));
+                    }
+                }
+            }
+        }
+    }
+    // Every pair of bytes in a field of two columns: the usual form and its shortcut.
+    for (const char first : everyByte()) {
+        for (const char second : everyByte()) {
+            const std::string field{first, second};
+            ASSERT_EQ(fieldValue(field), text::decimalValue(field));
+        }
+    }
 }
 
 } // namespace

@@ -89,58 +89,118 @@ struct FieldCase {
     const char* name;
     sValues values;
     const char* currency;
-    LineField DayLineColumns::*field; // of the columns after the labels; null for the calls
-    const char* text;
+    const char* line; // from column 11 on
 };
-
-constexpr LineField DayLineColumns::*inCalls = nullptr;
-constexpr LineField DayLineColumns::*inMinutes = &DayLineColumns::minutes;
-constexpr LineField DayLineColumns::*inUnits = &DayLineColumns::units;
-constexpr LineField DayLineColumns::*inCharge = &DayLineColumns::charge;
 
 class Fields : public DayLine, public testing::WithParamInterface<FieldCase> {};
 
-TEST_P(Fields, AreCutToTheirColumns) {
+// A value that fits is right-justified in its column; a wider one is written whole, and the
+// fields after it move right by its extra characters.
+TEST_P(Fields, AreWrittenWhole) {
     const FieldCase& c = GetParam();
     isCurr = c.currency;
     sValues values = c.values;
-    const std::string line = "03/15/1996" + makeOutString(&values, labels);
-    const DayLineColumns columns(labels);
-    EXPECT_EQ(line.size(), columns.width);
-    const LineField field = c.field ? columns.*c.field : DayLineColumns::calls;
-    EXPECT_EQ(text::subString(line, field.first, std::string(c.text).size()), c.text);
+    EXPECT_EQ(makeOutString(&values, labels), c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, Fields,
-    testing::Values(
-        FieldCase{"calls_lose_leading_digits", {0, 0, 12345, 0, 0}, "DM", inCalls, "2345"},
-        FieldCase{"units_lose_leading_digits", {123456, 0, 0, 0, 0}, "DM", inUnits, "3456"},
-        FieldCase{"an_hour", {0, 3600, 0, 0, 0}, "DM", inMinutes, "  60 Min.  0"},
-        FieldCase{"under_a_minute", {0, 59, 0, 0, 0}, "DM", inMinutes, "   0 Min. 59"},
-        FieldCase{"negative_units", {-5, 0, 0, 0, 0}, "DM", inUnits, "  -5"},
-        FieldCase{"charge_of_10_characters", {0, 0, 0, 1234.5f, 0}, "DM", inCharge, "234.50 DM"},
-        FieldCase{"largest_that_fits_dm", {0, 0, 0, 999.99f, 0}, "DM", inCharge, "999.99 DM"},
-        FieldCase{"thousand_loses_a_digit", {0, 0, 0, 1000.0f, 0}, "DM", inCharge, "000.00 DM"},
-        FieldCase{"three_letter_currency_fills", {0, 0, 0, 10.0f, 0}, "EUR", inCharge, "10.00 EUR"},
-        FieldCase{"three_letter_limit", {0, 0, 0, 99.99f, 0}, "EUR", inCharge, "99.99 EUR"},
-        FieldCase{"three_letter_over_limit", {0, 0, 0, 100.0f, 0}, "EUR", inCharge, "00.00 EUR"},
-        FieldCase{"empty_currency", {0, 0, 0, 1.5f, 0}, "", inCharge, "    1.50 "},
-        // A longer currency only comes from a profile written elsewhere.
-        FieldCase{"currency_over_3_characters", {0, 0, 0, 1.5f, 0}, "DMARK", inCharge, " 1.50 DMA"},
-        FieldCase{"text_of_15_characters", {0, 0, 0, 123456789.0f, 0}, "DM", inCharge, "792.00 DM"},
-        FieldCase{
-            "text_over_15_keeps_the_currency", {0, 0, 0, 1e12f, 0}, "EUR", inCharge, "04.00 EUR"},
-        FieldCase{"largest_float", {0, 0, 0, 3.4028235e38f, 0}, "DM", inCharge, "440.00 DM"}),
+    testing::Values(FieldCase{"calls_of_five_digits",
+                              {0, 0, 12345, 0, 0},
+                              "DM",
+                              ": 12345 Calls    0 Min.  0 Sec.    0 Units   0.00 DM"},
+                    FieldCase{"calls_that_fill_the_column",
+                              {0, 0, 9999, 0, 0},
+                              "DM",
+                              ": 9999 Calls    0 Min.  0 Sec.    0 Units   0.00 DM"},
+                    FieldCase{"units_of_six_digits",
+                              {123456, 0, 0, 0, 0},
+                              "DM",
+                              ":    0 Calls    0 Min.  0 Sec. 123456 Units   0.00 DM"},
+                    FieldCase{"minutes_of_five_digits",
+                              {0, 600000, 0, 0, 0},
+                              "DM",
+                              ":    0 Calls 10000 Min.  0 Sec.    0 Units   0.00 DM"},
+                    FieldCase{"an_hour",
+                              {0, 3600, 0, 0, 0},
+                              "DM",
+                              ":    0 Calls   60 Min.  0 Sec.    0 Units   0.00 DM"},
+                    FieldCase{"under_a_minute",
+                              {0, 59, 0, 0, 0},
+                              "DM",
+                              ":    0 Calls    0 Min. 59 Sec.    0 Units   0.00 DM"},
+                    // Only wrapped sums get negative; the remainder keeps the sign of the seconds.
+                    FieldCase{"negative_seconds",
+                              {0, -59, 0, 0, 0},
+                              "DM",
+                              ":    0 Calls    0 Min. -59 Sec.    0 Units   0.00 DM"},
+                    FieldCase{"negative_units",
+                              {-5, 0, 0, 0, 0},
+                              "DM",
+                              ":    0 Calls    0 Min.  0 Sec.   -5 Units   0.00 DM"},
+                    FieldCase{"charge_of_10_characters",
+                              {0, 0, 0, 1234.5f, 0},
+                              "DM",
+                              ":    0 Calls    0 Min.  0 Sec.    0 Units 1234.50 DM"},
+                    FieldCase{"largest_that_fits_dm",
+                              {0, 0, 0, 999.99f, 0},
+                              "DM",
+                              ":    0 Calls    0 Min.  0 Sec.    0 Units 999.99 DM"},
+                    FieldCase{"a_thousand_dm",
+                              {0, 0, 0, 1000.0f, 0},
+                              "DM",
+                              ":    0 Calls    0 Min.  0 Sec.    0 Units 1000.00 DM"},
+                    FieldCase{"three_letter_currency_fills",
+                              {0, 0, 0, 10.0f, 0},
+                              "EUR",
+                              ":    0 Calls    0 Min.  0 Sec.    0 Units 10.00 EUR"},
+                    FieldCase{"three_letter_limit",
+                              {0, 0, 0, 99.99f, 0},
+                              "EUR",
+                              ":    0 Calls    0 Min.  0 Sec.    0 Units 99.99 EUR"},
+                    FieldCase{"a_month_in_eur",
+                              {393, 0, 0, 117.90f, 0},
+                              "EUR",
+                              ":    0 Calls    0 Min.  0 Sec.  393 Units 117.90 EUR"},
+                    FieldCase{"every_field_wide",
+                              {123456, 600000, 12345, 1234.5f, 0},
+                              "EUR",
+                              ": 12345 Calls 10000 Min.  0 Sec. 123456 Units 1234.50 EUR"},
+                    FieldCase{"empty_currency",
+                              {0, 0, 0, 1.5f, 0},
+                              "",
+                              ":    0 Calls    0 Min.  0 Sec.    0 Units     1.50 "},
+                    // A longer currency only comes from a profile written elsewhere.
+                    FieldCase{"currency_over_3_characters",
+                              {0, 0, 0, 1.5f, 0},
+                              "DMARK",
+                              ":    0 Calls    0 Min.  0 Sec.    0 Units  1.50 DMA"},
+                    FieldCase{"text_of_15_characters",
+                              {0, 0, 0, 123456789.0f, 0},
+                              "DM",
+                              ":    0 Calls    0 Min.  0 Sec.    0 Units 123456792.00 DM"},
+                    FieldCase{"text_over_15_characters",
+                              {0, 0, 0, 1e12f, 0},
+                              "EUR",
+                              ":    0 Calls    0 Min.  0 Sec.    0 Units 999999995904.00 EUR"},
+                    FieldCase{"largest_float",
+                              {0, 0, 0, -3.4028235e38f, 0},
+                              "DM",
+                              ":    0 Calls    0 Min.  0 Sec.    0 Units "
+                              "-340282346638528859811704183484516925440.00 DM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The charge text is what "%3.2f %s" writes, right-justified: at exact ties of hundredths, at
-// the edge of ten million, for negative charges and for floats of every magnitude.
+// The charge text is what "%3.2f %s" writes, padded on the left to the column and never cut:
+// at exact ties of hundredths, at the edge of ten million, for negative charges and for floats
+// of every magnitude.
 TEST(ChargeText, AsPrintfWritesIt) {
     const auto printed = [](float charge, const char* currency) {
         char text[64];
         std::snprintf(text, sizeof text, "%3.2f %s", static_cast<double>(charge), currency);
-        return text::rightJustified(text, DayLineColumns::chargeWidth);
+        const std::string whole = text;
+        return whole.size() < DayLineColumns::chargeWidth
+                   ? text::rightJustified(whole, DayLineColumns::chargeWidth)
+                   : whole;
     };
     std::vector<float> charges = {0.0f,     -0.0f,      0.125f,     0.375f,      2.675f,
                                   0.005f,   -0.001f,    -0.005f,    1.0e-30f,    999.995f,

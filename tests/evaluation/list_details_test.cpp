@@ -63,6 +63,13 @@ TEST_F(ListDetails, ConnectSecondsWithoutParenthesisFromColumn27) {
     EXPECT_THAT(view.entries, ElementsAre(" 120 Sec. --Connect"));
 }
 
+// A day line grown by a wide value still has its date in columns 1-10.
+TEST_F(ListDetails, ADayLineWiderThanItsColumns) {
+    list(logOf({header("03/14/1996", "  10"), header("03/15/1996", "  95")}),
+         "03/15/1996: 12345 Calls 2057 Min. 30 Sec. 12345 Units 1234.50 DM");
+    EXPECT_THAT(view.entries, ElementsAre("  95 Sec. --Connect"));
+}
+
 TEST_F(ListDetails, EventLinesEndingEarly) {
     std::string early; // ends in column 29, before the mark
     logline::put(early, 1, "10:00:05");

@@ -184,6 +184,20 @@ TEST_F(ReadFile, WhatAChangeDuringARunReaches) {
     EXPECT_EQ(view.status, "LOG03-96  :    3 Calls   30 Min.  0 Sec.  136 Units 16.32 EUR");
 }
 
+// Days that fit their columns can add up to totals that do not: the totals line grows, the day
+// lines keep their columns.
+TEST_F(ReadFile, TotalsWiderThanTheirDays) {
+    isCurr = "EUR";
+    uURate = 30;
+    const std::string call = record("03/14/1996", "10:00:00", "10:10:00", "  10", "00");
+    const std::string nextDay = record("03/15/1996", "10:00:00", "10:10:00", "  10", "00");
+    evaluate(logOf({call, call, call, call, nextDay, nextDay, nextDay, nextDay}));
+    EXPECT_THAT(view.lines,
+                ElementsAre("03/14/1996:    4 Calls   40 Min.  0 Sec.  212 Units 63.60 EUR",
+                            "03/15/1996:    4 Calls   40 Min.  0 Sec.  212 Units 63.60 EUR"));
+    EXPECT_EQ(view.status, "LOG03-96  :    8 Calls   80 Min.  0 Sec.  424 Units 127.20 EUR");
+}
+
 TEST_F(ReadFile, CallTypeReadAtEveryRecord) {
     view.onAppend = [](int) { uCall = ctProvider; };
     evaluate(logOf({record("03/14/1996", "10:00:00", "10:10:00", "  10", "00"),

@@ -1,6 +1,15 @@
 // The whole path from a log to the lines of the main window, through the test driver
-// trelvix-eval and the tariff a first start writes, against expected lines checked in beside
-// the logs.
+// trelvix-eval and the tariff a first start writes, or a profile that the settings changed,
+// against expected lines checked in beside the logs.
+
+#include "log_lines.h"
+#include "model.h"
+#include "profile_file.h"
+#include "resources.h"
+#include "tariff_profile.h"
+#include "temp_directory.h"
+#include "ten_year_log.h"
+#include "trelxdlge.h"
 
 #include <gtest/gtest.h>
 
@@ -102,9 +111,134 @@ INSTANTIATE_TEST_SUITE_P(Logs, GoldenDetails,
                                          DetailsCase{"december_ctrl_z", "LOG12-96.CIS", 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The tariff of a profile: a first start's, then the call settings as "Apply" stores them.
+struct Tariff {
+    unsigned call;
+    unsigned rate; // hundredths of the currency a unit
+    const char* currency;
+};
+
+// The profile box of a first start is answered OK; the profile is the one file named.
+class ProfileWriter : public ProfileUi {
+public:
+    ProfileWriter(std::string path, const StringSource& strings)
+        : path_(std::move(path))
+        , strings_(strings) {}
+    std::string text(int id) const override { return id == idsIniFile ? path_ : strings_.text(id); }
+    int showMessageBox(const std::string&, int, int) override { return 1; }
+    int showProfileError(const std::string&, const std::string& text, bool) override {
+        ADD_FAILURE() << text;
+        return 2;
+    }
+
+private:
+    std::string path_;
+    const StringSource& strings_;
+};
+
+void writeProfile(const std::string& path, const Tariff& tariff) {
+    const ResourceLibrary strings("TRELX2E", TRELVIX_BIN_DIR);
+    ProfileWriter ui(path, strings);
+    initMainStatics();
+    setupDefaults(ui);
+    Profile profile(path);
+    profile.addOrReplaceElementWithKey("Call", static_cast<long>(tariff.call), "FAR");
+    profile.addOrReplaceElementWithKey("Rate", static_cast<long>(tariff.rate), "FAR");
+    profile.addOrReplaceElementWithKey("Currency", tariff.currency, "FAR");
+}
+
+// The last of the lines, with its line feed.
+std::string lastLine(const std::string& lines) {
+    const std::size_t end = lines.size() - (lines.ends_with('\n') ? 1 : 0);
+    const std::size_t before = end == 0 ? std::string::npos : lines.rfind('\n', end - 1);
+    return lines.substr(before == std::string::npos ? 0 : before + 1);
+}
+
+// 12345 calls of ten seconds, one unit each, on one day.
+std::string twelveThousandCalls() {
+    std::string log;
+    for (int i = 0; i < 12345; ++i) {
+        log += logline::record("03/15/1996", "10:00:00", "10:00:10", "   0", "10") + "\n";
+    }
+    return log;
+}
+
+struct WideCase {
+    const char* name;
+    const char* log; // in the source tree, or the name that `write` writes the log under
+    std::string (*write)();
+    Tariff tariff;
+    const char* expected; // the lines, or with `totalsOnly` the totals line alone
+    bool totalsOnly;
+};
+
+class GoldenWide : public InTempDirectory, public testing::WithParamInterface<WideCase> {};
+
+// Values wider than their columns are written whole, and a line that holds one grows; lines whose
+// values fit keep their columns.
+TEST_P(GoldenWide, LinesGrowByTheirWideValues) {
+    const WideCase& c = GetParam();
+    const std::string profile = (std::filesystem::current_path() / "TRELX.INI").string();
+    writeProfile(profile, c.tariff);
+    std::string log = std::string(TRELVIX_SOURCE_DIR "/") + c.log;
+    if (c.write != nullptr) {
+        log = (std::filesystem::current_path() / c.log).string();
+        writeFileBytes(log, c.write());
+    }
+    const std::string printed = runDriver("--profile '" + profile + "' '" + log + "'");
+    const std::string expected = contentsOf(goldenDirectory + c.expected);
+    if (c.totalsOnly) {
+        EXPECT_EQ(lastLine(printed), expected) << c.expected;
+        // Each day fits the 61 columns of the English labels.
+        std::istringstream days(printed.substr(0, printed.size() - lastLine(printed).size()));
+        for (std::string line; std::getline(days, line);) {
+            ASSERT_EQ(line.size(), 61u) << line;
+        }
+    } else {
+        EXPECT_EQ(printed, expected) << c.expected;
+    }
+}
+
+// The sample month at 30 per unit in euros: its days fit, its totals of 117.90 (104.70 in
+// Region I) do not. 12345 calls of one unit at 10 per unit cost 1234.50 DM. Ten years of calls
+// make totals of six digits; each of their days fits.
+INSTANTIATE_TEST_SUITE_P(Logs, GoldenWide,
+                         testing::Values(WideCase{"sample_month_in_euros",
+                                                  "samples/LOG03-96.CIS",
+                                                  nullptr,
+                                                  {ctLongDist, 30, "EUR"},
+                                                  "samples-LOG03-96.eur30-0.out",
+                                                  false},
+                                         WideCase{"sample_month_in_euros_region_one",
+                                                  "samples/LOG03-96.CIS",
+                                                  nullptr,
+                                                  {ctRegion1, 30, "EUR"},
+                                                  "samples-LOG03-96.eur30-1.out",
+                                                  false},
+                                         WideCase{"twelve_thousand_calls",
+                                                  "LOG03-96.CIS",
+                                                  twelveThousandCalls,
+                                                  {ctLongDist, 10, "DM"},
+                                                  "calls-12345.out",
+                                                  false},
+                                         WideCase{"ten_years",
+                                                  "LOG12-99.CIS",
+                                                  tenYearLog,
+                                                  {ctLongDist, 12, "DM"},
+                                                  "ten-years.totals.out",
+                                                  true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(GoldenDriver, RefusesADayLineThatIsNotThere) {
     const std::string command = std::string("'") + TRELVIX_BIN_DIR + "/trelvix-eval' '" +
                                 goldenDirectory + "LOG01-97.CIS' --details 0 2>/dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+}
+
+TEST(GoldenDriver, RefusesACallTypeBesideAProfile) {
+    const std::string command = std::string("'") + TRELVIX_BIN_DIR +
+                                "/trelvix-eval' --profile /dev/null /dev/null 1 2>/dev/null";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
 }

@@ -1,6 +1,9 @@
 // trelvix-eval LOGFILE [CALLTYPE] [--details K]: evaluates a log as the program does at a start
 // whose TRELX.INI a first start wrote and whose call type was then set to CALLTYPE (0 to 4,
 // default 0), and prints the day lines and then the totals line, one a line, bytes as they stand.
+// trelvix-eval --profile TRELX.INI LOGFILE [--details K]: the same for a start on that profile,
+// as it is, in place of the first start's (a copy is read, so that the file stays unchanged even
+// where a start would replace a wrong profile with the defaults).
 // With --details K it prints instead the details list of day line K (counted from 0), as the
 // details window would show it once its listing has ended. Built for the golden tests only.
 
@@ -22,6 +25,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,9 +69,9 @@ void resetModel() {
     bDollar = 0;
 }
 
-// A first start in an empty directory writes the defaults of every call type; the next start
-// reads the call type's section back.
-void setUpTariff(int callType, const StringSource& strings) {
+// Runs `work` in a new empty directory, which is removed afterwards.
+template <typename Work>
+void inTemporaryDirectory(Work work) {
     const std::filesystem::path home = std::filesystem::current_path();
     std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-evalXXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
@@ -75,14 +79,42 @@ void setUpTariff(int callType, const StringSource& strings) {
     }
     const std::filesystem::path directory = pattern;
     std::filesystem::current_path(directory);
-    DriverUi ui(strings);
-    resetModel();
-    setupDefaults(ui);
-    Profile(strings.text(idsIniFile)).addOrReplaceElementWithKey("Call", callType, "FAR");
-    resetModel();
-    setupDefaults(ui);
+    try {
+        work();
+    } catch (...) {
+        std::filesystem::current_path(home);
+        std::filesystem::remove_all(directory);
+        throw;
+    }
     std::filesystem::current_path(home);
     std::filesystem::remove_all(directory);
+}
+
+// A first start in an empty directory writes the defaults of every call type; the next start
+// reads the call type's section back.
+void setUpTariff(int callType, const StringSource& strings) {
+    inTemporaryDirectory([&] {
+        DriverUi ui(strings);
+        resetModel();
+        setupDefaults(ui);
+        Profile(strings.text(idsIniFile)).addOrReplaceElementWithKey("Call", callType, "FAR");
+        resetModel();
+        setupDefaults(ui);
+    });
+}
+
+// A start on a copy of `profile`, made the program's TRELX.INI; a profile that is not there is a
+// first start.
+void setUpTariff(const std::filesystem::path& profile, const StringSource& strings) {
+    const std::filesystem::path source = std::filesystem::absolute(profile);
+    inTemporaryDirectory([&] {
+        if (std::filesystem::exists(source)) {
+            std::filesystem::copy_file(source, strings.text(idsIniFile));
+        }
+        DriverUi ui(strings);
+        resetModel();
+        setupDefaults(ui);
+    });
 }
 
 // The details list as the window ends up with it: a removal and insertion at the connect index
@@ -111,7 +143,8 @@ public:
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: trelvix-eval LOGFILE [CALLTYPE 0-4] [--details K]\n");
+    std::fprintf(stderr, "usage: trelvix-eval LOGFILE [CALLTYPE 0-4] [--details K]\n"
+                         "       trelvix-eval --profile TRELX.INI LOGFILE [--details K]\n");
     return 2;
 }
 
@@ -142,8 +175,14 @@ void printLines(const std::vector<std::string>& lines) {
 int main(int argc, char** argv) {
     std::vector<const char*> positional;
     std::optional<std::size_t> detailsOf;
+    const char* profile = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--details") == 0) {
+        if (std::strcmp(argv[i], "--profile") == 0) {
+            if (profile != nullptr || i + 1 == argc || argv[i + 1][0] == '\0') {
+                return usage();
+            }
+            profile = argv[++i];
+        } else if (std::strcmp(argv[i], "--details") == 0) {
             std::size_t index = 0;
             if (detailsOf || i + 1 == argc || !parseIndex(argv[i + 1], index)) {
                 return usage();
@@ -154,7 +193,8 @@ int main(int argc, char** argv) {
             positional.push_back(argv[i]);
         }
     }
-    if (positional.empty() || positional.size() > 2) {
+    // The profile holds the call type.
+    if (positional.empty() || positional.size() > (profile != nullptr ? 1 : 2)) {
         return usage();
     }
     int callType = 0;
@@ -169,7 +209,11 @@ int main(int argc, char** argv) {
     setBeeper(&beeper);
     try {
         const ResourceLibrary strings("TRELX2E");
-        setUpTariff(callType, strings);
+        if (profile != nullptr) {
+            setUpTariff(std::filesystem::path(profile), strings);
+        } else {
+            setUpTariff(callType, strings);
+        }
         const ColumnLabels labels{strings.text(idsCalls), strings.text(idsMin),
                                   strings.text(idsSec), strings.text(idsUnits)};
         BandTable uTiWork;

@@ -2,9 +2,12 @@
 #include "profile_file.h"
 #include "temp_directory.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,6 +237,117 @@ TEST_F(ProfileFile, NoHandleStaysOpenBetweenOperations) {
     EXPECT_EQ(openHandles(), before);
     profile.integerWithKey("Call", "FAR");
     EXPECT_EQ(openHandles(), before);
+}
+
+// --- What was read is used while the file is unchanged ----------------------------------------
+
+constexpr std::size_t callData = 73; // where os2Bytes holds the integer of key Call
+
+timespec modifiedTime(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    return status.st_mtim;
+}
+
+void setModifiedTime(const std::string& path, const timespec& time) {
+    const timespec times[2] = {time, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// Long before it is read: the file's clock has ticked on since.
+timespec anHourAgo() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= 3600;
+    return now;
+}
+
+// Another program changes the file where it stands, keeping its inode and size.
+void patchInPlace(const std::string& path, std::size_t at, char byte) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(at));
+    file.put(byte);
+}
+
+TEST_F(ProfileFile, WhatWasReadIsUsedWhileTheFileIsUnchanged) {
+    writeFileBytes(iniFile, os2Bytes);
+    const timespec written = anHourAgo();
+    setModifiedTime(iniFile, written);
+    Profile profile(iniFile);
+    EXPECT_EQ(profile.integerWithKey("Call", "FAR"), 3);
+
+    // A change that leaves device, inode, size and time as they were cannot be seen: that the
+    // old value comes back shows that the file was not read again.
+    patchInPlace(iniFile, callData, 4);
+    setModifiedTime(iniFile, written);
+    EXPECT_EQ(profile.integerWithKey("Call", "FAR"), 3);
+    EXPECT_EQ(Profile(iniFile).integerWithKey("Call", "FAR"), 3);
+}
+
+// Each row changes the file as another program might; every change is seen at once.
+struct Change {
+    const char* name;
+    void (*apply)(const timespec& written);
+};
+
+void PrintTo(const Change& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ChangedFile : public InTempDirectory, public testing::WithParamInterface<Change> {};
+
+TEST_P(ChangedFile, IsReadAgain) {
+    writeFileBytes(iniFile, os2Bytes);
+    const timespec written = anHourAgo();
+    setModifiedTime(iniFile, written);
+    Profile profile(iniFile);
+    ASSERT_EQ(profile.integerWithKey("Call", "FAR"), 3);
+
+    GetParam().apply(written);
+    EXPECT_EQ(profile.integerWithKey("Call", "FAR"), 4);
+    EXPECT_EQ(Profile(iniFile).integerWithKey("Call", "FAR"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, ChangedFile,
+                         testing::Values(Change{"in_place_a_nanosecond_later",
+                                                [](const timespec& written) {
+                                                    patchInPlace(iniFile, callData, 4);
+                                                    timespec later = written;
+                                                    later.tv_nsec =
+                                                        (later.tv_nsec + 1) % 1000000000;
+                                                    setModifiedTime(iniFile, later);
+                                                }},
+                                         Change{"replaced_by_a_file_of_the_same_size_and_time",
+                                                [](const timespec& written) {
+                                                    std::string bytes = os2Bytes;
+                                                    bytes[callData] = 4;
+                                                    writeFileBytes("other.ini", bytes);
+                                                    setModifiedTime("other.ini", written);
+                                                    std::filesystem::rename("other.ini", iniFile);
+                                                }},
+                                         Change{"grown_in_place_at_the_same_time",
+                                                [](const timespec& written) {
+                                                    writeFileBytes("other.ini", os2Bytes);
+                                                    Profile other("other.ini");
+                                                    other.addOrReplaceElementWithKey("Call", 4L,
+                                                                                     "FAR");
+                                                    other.addOrReplaceElementWithKey("Rate", 12L,
+                                                                                     "FAR");
+                                                    writeFileBytes(iniFile, fileBytes("other.ini"));
+                                                    setModifiedTime(iniFile, written);
+                                                }}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ProfileFile, AFileChangedWithinTheTickOfItsReadingIsReadAgain) {
+    writeFileBytes(iniFile, os2Bytes);
+    const timespec written = modifiedTime(iniFile); // just now
+    Profile profile(iniFile);
+    EXPECT_EQ(profile.integerWithKey("Call", "FAR"), 3);
+
+    // Changed again in the same tick of the file system's clock, its state shows no change.
+    patchInPlace(iniFile, callData, 4);
+    setModifiedTime(iniFile, written);
+    EXPECT_EQ(profile.integerWithKey("Call", "FAR"), 4);
 }
 
 // Each row damages the OS/2 file in one way; none of them is a profile.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,7 +22,11 @@ protected:
 
     // Spools `chunks` as the raw data of one document; what the closed context reports.
     SpoolResult print(const std::vector<std::string>& chunks) {
-        auto context = spooler->openQueued(spooler->defaultPrinter());
+        return print(spooler->defaultPrinter(), chunks);
+    }
+
+    SpoolResult print(const std::string& printer, const std::vector<std::string>& chunks) {
+        auto context = spooler->openQueued(printer);
         EXPECT_NE(context, nullptr);
         if (context == nullptr) {
             return {};
@@ -120,21 +126,91 @@ TEST_F(CupsSpoolerTest, AQueueThatRejectsJobsRefusesWithCupsOwnText) {
     EXPECT_NE(result.error.find("not accepting jobs"), std::string::npos) << result.error;
 }
 
-TEST_F(CupsSpoolerTest, ASchedulerGoneInTheMiddleIsARefusal) {
+struct GoneCase {
+    const char* name;
+    std::size_t chunk; // bytes of each raw-data escape after the scheduler stopped
+};
+
+class SchedulerGoneInTheMiddle : public CupsSpoolerTest,
+                                 public testing::WithParamInterface<GoneCase> {};
+
+TEST_P(SchedulerGoneInTheMiddle, IsARefusalWithTheConnectionsOwnError) {
     auto context = spooler->openQueued("capture");
     ASSERT_NE(context, nullptr);
     ASSERT_TRUE(context->startDoc("Trelvixes"));
     context->rawData("before\n\r");
     scheduler->stop();
-    // Enough to go past what the socket buffers: the writes themselves meet the closed socket.
-    const std::string line(4096, 'x');
-    for (int i = 0; i < 256; ++i) {
-        context->rawData(line);
+    // A megabyte, past what CUPS and the socket buffer: the writes themselves meet the closed
+    // socket. Lines as short as a printout's are gathered by CUPS first, and the one that sends
+    // them finds the scheduler gone while CUPS' own status still says the job was created.
+    const std::string chunk(GetParam().chunk, 'x');
+    for (std::size_t sent = 0; sent < 1024 * 1024; sent += chunk.size()) {
+        context->rawData(chunk);
     }
     context->endDoc();
     const SpoolResult result = context->close();
     EXPECT_EQ(result.outcome, SpoolResult::Outcome::refused);
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(result.error, std::strerror(EPIPE)) << "never a stale status like successful-ok";
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, SchedulerGoneInTheMiddle,
+                         testing::Values(GoneCase{"printout_lines", 64},
+                                         GoneCase{"large_writes", 4096}),
+                         [](const auto& info) { return info.param.name; });
+
+// A queue with a driver: its filters read plain text as UTF-8. The driver here passes the text
+// on unfiltered, so that the device shows what the filters were handed.
+class FilteredQueue : public CupsSpoolerTest {
+protected:
+    void SetUp() override {
+        CupsSpoolerTest::SetUp();
+        ASSERT_TRUE(
+            scheduler->addQueue("text", TRELVIX_SOURCE_DIR "/tests/support/text_capture.ppd"));
+    }
+};
+
+struct CharacterCase {
+    const char* name;
+    const char* cp850;
+    const char* shown; // UTF-8
+};
+
+TEST_F(FilteredQueue, GetsEveryCharacterInUtf8AsTheScreenShowsIt) {
+    const std::vector<CharacterCase> cases = {
+        {"ascii", "Totals ", "Totals "},
+        {"line_ends", "\r\n\r", "\r\n\r"},
+        {"umlauts",
+         "B\x81"
+         "cher\x84\x94\x9a",
+         "BücheräöÜ"},
+        {"sharp_s",
+         "Stra\xe1"
+         "e",
+         "Straße"},
+        {"pound", "12.50 \x9c", "12.50 £"},
+        {"box_drawing", "\xc9\xcd\xbb", "╔═╗"},
+        {"superscript_two", "m\xfd", "m²"},
+        {"non_breaking_space", "\xff", "\u00a0"},
+    };
+    std::vector<std::string> chunks;
+    std::string expected;
+    for (const CharacterCase& c : cases) {
+        chunks.push_back(std::string(c.cp850) + "\n\r");
+        expected += std::string(c.shown) + "\n\r";
+    }
+    const SpoolResult result = print("text", chunks);
+    EXPECT_EQ(result.outcome, SpoolResult::Outcome::handedOver) << result.error;
+    ASSERT_TRUE(scheduler->waitForJobs(1, "text"));
+    EXPECT_EQ(scheduler->printout("text"), expected);
+}
+
+TEST_F(FilteredQueue, TheRawQueueBesideItStillGetsTheBytes) {
+    print("text", {"M\x81nchen\n\r"});
+    print("capture", {"M\x81nchen\n\r"});
+    ASSERT_TRUE(scheduler->waitForJobs(1, "text"));
+    ASSERT_TRUE(scheduler->waitForJobs(1));
+    EXPECT_EQ(scheduler->printout("text"), "München\n\r");
+    EXPECT_EQ(scheduler->printout(), "M\x81nchen\n\r");
 }
 
 TEST_F(CupsSpoolerTest, ASchedulerGoneBeforeTheJobIsNoJobAndNoRefusal) {

@@ -219,7 +219,7 @@ TEST(AboutBox, TitleFontIconAndOurTexts) {
     EXPECT_EQ(icon->icon, idMainWindow);
     EXPECT_NE(englishModule().icon(icon->icon), nullptr);
 
-    EXPECT_EQ(std::string(findControl(about, 104)->text), "(c) 1996, 2026 The Trelvix developers");
+    EXPECT_EQ(std::string(findControl(about, 104)->text), "(c) 2026 The Trelvix developers");
     EXPECT_NE(std::string(findControl(about, 4375)->text).find("MIT licence"), std::string::npos);
     // No contact of the maker's is invented: the project has no address for hints.
     for (int id : {103, 107, 4379, 4382}) {

@@ -95,6 +95,49 @@ TEST(ProviderValues, FollowTheSpinButtonOrderAndComeBackUnchanged) {
     EXPECT_EQ(uTiVals[band::DP].uDurF, 100u * band::DP + 2); // no control shows it
 }
 
+TEST(CallSettings, ComeFromAndGoIntoTheModel) {
+    uURate = 12;
+    isCurr = "DM";
+    EXPECT_EQ(callSettingsFromModel(), (CallSettings{12, "DM"}));
+    callSettingsToModel({300, "EUR"});
+    EXPECT_EQ(uURate.load(), 300u);
+    EXPECT_EQ(isCurr.get(), "EUR");
+    EXPECT_EQ(rateSpin.max, 300u);
+}
+
+struct HolidayListCase {
+    const char* name;
+    unsigned entries; // in the list
+    unsigned count;   // uHoliCnt afterwards
+};
+
+class HolidayList : public testing::TestWithParam<HolidayListCase> {};
+
+TEST_P(HolidayList, TakesAtMostTwelveAndKeepsTheEntriesAfterIt) {
+    for (int i = 0; i < holidayEntries; ++i) {
+        isHoliday[i] = "old " + std::to_string(i);
+    }
+    uHoliCnt = 5;
+    std::vector<std::string> list;
+    for (unsigned i = 0; i < GetParam().entries; ++i) {
+        list.push_back("new " + std::to_string(i));
+    }
+    holidaysToModel(list);
+    EXPECT_EQ(uHoliCnt.load(), GetParam().count);
+    const unsigned taken = std::min<unsigned>(GetParam().entries, holidayEntries);
+    for (unsigned i = 0; i < holidayEntries; ++i) {
+        EXPECT_EQ(isHoliday[i].get(), (i < taken ? "new " : "old ") + std::to_string(i));
+    }
+    EXPECT_EQ(holidaysFromModel().size(), GetParam().count + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HolidayList,
+                         testing::Values(HolidayListCase{"three", 3, 2},
+                                         HolidayListCase{"twelve", 12, 11},
+                                         HolidayListCase{"thirteen_take_twelve", 13, 11},
+                                         HolidayListCase{"empty_changes_nothing", 0, 5}),
+                         [](const auto& info) { return info.param.name; });
+
 struct GroupCase {
     const char* name;
     int type;
@@ -137,6 +180,19 @@ INSTANTIATE_TEST_SUITE_P(CallTypes, Groups,
                                                    {false, false, true, true, false, false}},
                                          GroupCase{"no_page", -1, {}, {}}),
                          [](const auto& info) { return info.param.name; });
+
+TEST(Groups, ThatDefaultsPutIntoTheModel) {
+    const PageGroups bands{.timing = true};
+    const PageGroups provider{.provider = true};
+    const PageGroups callSettings{.callSettings = true};
+    const PageGroups holidays{.holidays = true};
+    const PageGroups expected[] = {bands, bands, bands, bands, provider, callSettings, holidays};
+    for (int type = ctLongDist; type <= ctHolidays; ++type) {
+        EXPECT_EQ(defaultedBy(type), expected[type]) << type;
+    }
+    EXPECT_EQ(defaultedBy(-1), PageGroups{});
+    EXPECT_EQ((bands | holidays) - bands, holidays);
+}
 
 struct AddCase {
     const char* name;

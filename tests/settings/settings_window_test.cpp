@@ -6,6 +6,7 @@
 #include "list_box.h"
 #include "log_lines.h"
 #include "menu_bar.h"
+#include "page_values.h"
 #include "profile_file.h"
 #include "read_file.h"
 #include "settings_window.h"
@@ -21,10 +22,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <fstream>
+#include <iterator>
 
 // Texts in failure messages as they read.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -377,6 +382,143 @@ TEST_F(SettingsTest, ApplyOnTheHolidaysPageStoresTheListInOrder) {
     EXPECT_EQ(profileInteger("FAR", "Call"), ctRegion1);
 }
 
+// Every word of the tariff model that a settings page shows or stores.
+struct TariffInMemory {
+    unsigned call = 0;
+    CallSettings callSettings;
+    std::vector<unsigned> bands;
+    ProviderValues provider{};
+    unsigned dollar = 0;
+    std::vector<std::string> holidays;
+
+    static TariffInMemory now() {
+        TariffInMemory t;
+        t.call = uCall;
+        t.callSettings = callSettingsFromModel();
+        for (const TiVal& band : uTiVals) {
+            t.bands.insert(t.bands.end(), {band.uStart.load(), band.uEnd.load(), band.uDurF.load(),
+                                           band.uDurH.load()});
+        }
+        t.provider = providerFromModel();
+        t.dollar = bDollar;
+        t.holidays = holidaysFromModel();
+        return t;
+    }
+};
+
+void expectSame(const TariffInMemory& actual, const TariffInMemory& expected) {
+    EXPECT_EQ(actual.call, expected.call);
+    EXPECT_EQ(actual.callSettings.rate, expected.callSettings.rate);
+    EXPECT_EQ(actual.callSettings.currency, expected.callSettings.currency);
+    EXPECT_EQ(actual.bands, expected.bands);
+    EXPECT_EQ(actual.provider, expected.provider);
+    EXPECT_EQ(actual.dollar, expected.dollar);
+    EXPECT_EQ(actual.holidays, expected.holidays);
+}
+
+std::string profileBytes() {
+    std::ifstream in("TRELX.INI", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+enum class ApplyBy { mouse, tabAndSpace, tabAndEnter };
+
+struct RefusalCase {
+    const char* name;
+    PageHandle ASettingsWindow::*page;
+    SpinButton* (*field)(ASettingsWindow*);
+    const char* typed;
+    ApplyBy apply;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ApplyRefuses : public SettingsTest, public testing::WithParamInterface<RefusalCase> {
+protected:
+    // As a user reaches Apply from the field: the mouse, or Tab until Apply has the focus and
+    // then Space or Enter.
+    static void reachApply(ASettingsWindow* settings, ApplyBy how) {
+        QPushButton* apply = button(settings, idApplyButton);
+        if (how == ApplyBy::mouse) {
+            QTest::mouseClick(apply, Qt::LeftButton);
+            settled();
+            return;
+        }
+        for (int tabs = 0; tabs < 80 && QApplication::focusWidget() != apply; ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), apply) << "Tab reaches Apply";
+        QTest::keyClick(apply, how == ApplyBy::tabAndSpace ? Qt::Key_Space : Qt::Key_Return);
+        settled();
+    }
+};
+
+TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
+    startMain(ctLongDist);
+    const std::string profile = profileBytes();
+    QPointer<ASettingsWindow> settings = openSettings();
+    settings->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    turn(settings, (*settings).*GetParam().page);
+    // What the turn read into the model.
+    const TariffInMemory shown = TariffInMemory::now();
+    SpinButton* field = GetParam().field(settings);
+
+    // A click into the field, its text selected, the new text over it.
+    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field->lineEdit(), GetParam().typed);
+    reachApply(settings, GetParam().apply);
+
+    ASSERT_NE(settings, nullptr) << "the window stays";
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->bApplied, 0);
+    EXPECT_EQ(beeper.beeps().back(), (Beep{100, 110}));
+    EXPECT_EQ(QApplication::focusWidget(), field) << "the field to mend";
+    EXPECT_EQ(field->lineEdit()->selectedText(), GetParam().typed) << "as typed, selected";
+    EXPECT_EQ(profileBytes(), profile) << "nothing stored";
+    expectSame(TariffInMemory::now(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ApplyRefuses,
+    testing::Values(
+        RefusalCase{"hour_30_by_the_mouse", &ASettingsWindow::phLocal,
+                    [](ASettingsWindow* s) { return s->pTimeSpin[0]; }, "30", ApplyBy::mouse},
+        RefusalCase{"end_hour_25_by_tab_and_space", &ASettingsWindow::phRegion1,
+                    [](ASettingsWindow* s) { return s->pTimeSpin[9]; }, "25", ApplyBy::tabAndSpace},
+        RefusalCase{"seconds_1500_by_tab_and_enter", &ASettingsWindow::phLongDist,
+                    [](ASettingsWindow* s) { return s->pTimeSpin[16]; }, "1500",
+                    ApplyBy::tabAndEnter},
+        RefusalCase{"rate_301_by_the_mouse", &ASettingsWindow::phCallTypes,
+                    [](ASettingsWindow* s) { return s->pRateSpin; }, "301", ApplyBy::mouse},
+        RefusalCase{"provider_hour_99_by_tab_and_space", &ASettingsWindow::phProvider,
+                    [](ASettingsWindow* s) { return s->pDxSpin[2]; }, "99", ApplyBy::tabAndSpace},
+        RefusalCase{"communication_letters_by_the_mouse", &ASettingsWindow::phProvider,
+                    [](ASettingsWindow* s) { return s->pDxSpin[6]; }, "ab", ApplyBy::mouse},
+        RefusalCase{"communication_51_by_tab_and_enter", &ASettingsWindow::phProvider,
+                    [](ASettingsWindow* s) { return s->pDxSpin[7]; }, "51", ApplyBy::tabAndEnter}),
+    [](const auto& info) { return info.param.name; });
+
+// The same way with a number in range: stored as typed.
+TEST_F(ApplyRefuses, TakesANumberInRangeAsTyped) {
+    startMain(ctLongDist);
+    ASettingsWindow* settings = openSettings();
+    settings->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    turn(settings, settings->phLocal);
+    SpinButton* field = settings->pTimeSpin[0];
+    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field->lineEdit(), "23");
+    reachApply(settings, ApplyBy::mouse);
+    EXPECT_EQ(profileInteger("LOCAL", "StartP1"), 23);
+    EXPECT_EQ(uTiVals[band::P1].uStart.load(), 23u);
+}
+
 // Choices where the window could store nothing sound: the Apply is refused, the window stays.
 TEST_F(SettingsTest, ApplyRefusesAnHourOutsideItsRangeAndAnEmptyHolidayList) {
     startMain();
@@ -591,6 +733,168 @@ INSTANTIATE_TEST_SUITE_P(
                   [](ASettingsWindow* s) { s->pButtonFrame->pushButton(idApplyButton)->click(); },
                   1}),
     [](const auto& info) { return info.param.name; });
+
+enum class CloseBy { cancel, closeButton, escape };
+
+struct ReadBackCase {
+    const char* name;
+    unsigned callType; // of the profile
+    PageHandle ASettingsWindow::*page;
+    CloseBy close;
+};
+
+void PrintTo(const ReadBackCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ClosingWithoutApply : public SettingsTest, public testing::WithParamInterface<ReadBackCase> {
+protected:
+    // A profile whose every group differs from the defaults, all of it in memory as a start on
+    // it and a look at the Provider page leave it.
+    void startOnOwnTariff(unsigned callType) {
+        startMain(callType);
+        writeProfileInteger("FAR", "Rate", 30);
+        Profile("TRELX.INI").addOrReplaceElementWithKey("Currency", "EUR", "FAR");
+        writeProfileInteger("FAR", "DurFP1", 41);
+        writeProfileInteger("REG200", "DurFP1", 42);
+        writeProfileInteger("REG50", "DurFP1", 43);
+        writeProfileInteger("LOCAL", "DurFP1", 44);
+        writeProfileInteger("LOCAL", "DGebP", 7);
+        writeProfileInteger("LOCAL", "DStartP", 6);
+        writeProfileInteger("HOLIDAY", "HoliCnt", 1);
+        Profile("TRELX.INI").addOrReplaceElementWithKey("Holi2", "07/14/ Own", "HOLIDAY");
+        main->testProfile();
+        main->readProfile(ctProvider);
+        main->readProfile(static_cast<int>(callType));
+        main->readProfile(ctHolidays);
+    }
+
+    static void closeBy(ASettingsWindow* settings, CloseBy how) {
+        switch (how) {
+        case CloseBy::cancel:
+            QTest::mouseClick(button(settings, idCancelButton), Qt::LeftButton);
+            break;
+        case CloseBy::closeButton:
+            settings->close();
+            break;
+        case CloseBy::escape:
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                   : settings,
+                            Qt::Key_Escape);
+            break;
+        }
+        settled();
+    }
+};
+
+TEST_P(ClosingWithoutApply, LeavesTheTariffAsTheProfileHoldsIt) {
+    startOnOwnTariff(GetParam().callType);
+    const TariffInMemory before = TariffInMemory::now();
+    ASSERT_EQ(before.callSettings.currency, "EUR");
+    ASSERT_EQ(before.provider[0], 7u);
+
+    QPointer<ASettingsWindow> settings = openSettings();
+    settings->activateWindow();
+    turn(settings, (*settings).*GetParam().page);
+    QTest::mouseClick(button(settings, idDefaultsButton), Qt::LeftButton);
+    settled();
+    ASSERT_NE(TariffInMemory::now().bands == before.bands &&
+                  TariffInMemory::now().holidays == before.holidays &&
+                  TariffInMemory::now().callSettings == before.callSettings &&
+                  TariffInMemory::now().provider == before.provider,
+              true)
+        << "Defaults changed the model";
+    closeBy(settings, GetParam().close);
+
+    EXPECT_EQ(settings, nullptr);
+    EXPECT_EQ(main->settingsChanged, 0);
+    expectSame(TariffInMemory::now(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClosingWithoutApply,
+    testing::Values(
+        ReadBackCase{"calltypes_cancel", ctRegion1, &ASettingsWindow::phCallTypes, CloseBy::cancel},
+        ReadBackCase{"calltypes_escape", ctProvider, &ASettingsWindow::phCallTypes,
+                     CloseBy::escape},
+        ReadBackCase{"other_zone_close_button", ctRegion1, &ASettingsWindow::phRegion2,
+                     CloseBy::closeButton},
+        ReadBackCase{"selected_zone_escape", ctLocal, &ASettingsWindow::phLocal, CloseBy::escape},
+        ReadBackCase{"provider_cancel", ctRegion2, &ASettingsWindow::phProvider, CloseBy::cancel},
+        ReadBackCase{"provider_selected_close_button", ctProvider, &ASettingsWindow::phProvider,
+                     CloseBy::closeButton},
+        ReadBackCase{"holidays_escape", ctLongDist, &ASettingsWindow::phHolidays, CloseBy::escape},
+        ReadBackCase{"holidays_cancel", ctLocal, &ASettingsWindow::phHolidays, CloseBy::cancel}),
+    [](const auto& info) { return info.param.name; });
+
+// An Apply stores its page only; what Defaults put into the model on another page is read back.
+TEST_F(ClosingWithoutApply, ApplyOfAnotherPageReadsBackWhatDefaultsChanged) {
+    startOnOwnTariff(ctRegion1);
+    const TariffInMemory before = TariffInMemory::now();
+    ASettingsWindow* settings = openSettings();
+    for (PageHandle page : {settings->phHolidays, settings->phProvider}) {
+        turn(settings, page);
+        press(settings, idDefaultsButton);
+    }
+    turn(settings, settings->phCallTypes);
+    type(settings->pRateSpin, "25");
+    QTest::mouseClick(button(settings, idApplyButton), Qt::LeftButton);
+    settled();
+
+    EXPECT_EQ(profileInteger("FAR", "Rate"), 25);
+    EXPECT_EQ(profileInteger("HOLIDAY", "HoliCnt"), 1) << "the holidays were not applied";
+    EXPECT_EQ(profileInteger("LOCAL", "DGebP"), 7);
+    TariffInMemory expected = before;
+    expected.callSettings.rate = 25;
+    expectSame(TariffInMemory::now(), expected);
+    EXPECT_EQ(main->settingsChanged, 1);
+}
+
+TEST_F(SettingsTest, EscapeFromAnyFieldIsCancel) {
+    startMain();
+    struct Field {
+        PageHandle ASettingsWindow::*page;
+        std::function<QWidget*(ASettingsWindow*)> widget;
+    };
+    const Field fields[] = {
+        {&ASettingsWindow::phLocal, [](ASettingsWindow* s) { return s->pTimeSpin[0]; }},
+        {&ASettingsWindow::phLocal, [](ASettingsWindow* s) { return s->pNotebook->tabBar(); }},
+        {&ASettingsWindow::phCallTypes, [](ASettingsWindow* s) { return s->pCurrEF; }},
+        {&ASettingsWindow::phHolidays, [](ASettingsWindow* s) { return s->pHoliCBx->list(); }},
+        {&ASettingsWindow::phProvider, [](ASettingsWindow* s) { return s->pDollarCB; }},
+    };
+    for (const Field& field : fields) {
+        QPointer<ASettingsWindow> settings = openSettings();
+        settings->activateWindow();
+        turn(settings, (*settings).*field.page);
+        QWidget* focus = field.widget(settings);
+        focus->setFocus();
+        QTest::keyClicks(focus, "5");
+        QTest::keyClick(focus, Qt::Key_Escape);
+        settled();
+        EXPECT_EQ(settings, nullptr) << focus->metaObject()->className();
+    }
+    EXPECT_EQ(main->settingsChanged, 0);
+    EXPECT_EQ(profileInteger("LOCAL", "StartP1"), 9);
+}
+
+TEST_F(SettingsTest, AFurtherWindowOpensCascadedFromTheOneBefore) {
+    startMain();
+    ASettingsWindow* first = openSettings();
+    ASettingsWindow* second = openSettings();
+    ASettingsWindow* third = openSettings();
+    const QPoint step = second->pos() - first->pos();
+    EXPECT_GT(step.x(), 0);
+    EXPECT_LT(step.y(), 0) << "up, away from the desktop's lower edge";
+    EXPECT_EQ(third->pos() - second->pos(), step);
+    const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(desktop.contains(third->frameGeometry()));
+
+    // The place of a window that went is free again.
+    press(second, idCancelButton);
+    ASettingsWindow* fourth = openSettings();
+    EXPECT_EQ(fourth->pos(), first->pos() + step);
+}
 
 TEST_F(SettingsTest, ClosingPutsBackTheBandTableOfTheSelectedCallType) {
     startMain(ctLocal);

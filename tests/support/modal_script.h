@@ -25,11 +25,13 @@
 struct SeenModal {
     bool shown = false;
     QString title;
-    QString text;            // a box's text
-    QString directory;       // a dialog's directory
-    QStringList nameFilters; // a dialog's patterns
-    QStringList listed;      // the files a dialog listed, sorted (directories left out)
-    QStringList buttons;     // a box's buttons, sorted
+    QString text;                  // a box's text
+    QString directory;             // a dialog's directory
+    QStringList nameFilters;       // a dialog's patterns
+    QStringList listed;            // the files a dialog listed, sorted (directories left out)
+    QString fileName;              // what a dialog's file name field held when it came up
+    bool fileNameSelected = false; // and whether all of it was selected, for typing over it
+    QStringList buttons;           // a box's buttons, sorted
 };
 
 struct ModalStep {
@@ -118,6 +120,11 @@ private:
     }
 
     static void answerDialog(QFileDialog& dialog, const QString& name, SeenModal& seen) {
+        if (auto* field = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+            seen.fileName = field->text();
+            seen.fileNameSelected =
+                field->hasSelectedText() && field->selectedText() == field->text();
+        }
         seen.directory = dialog.directory().absolutePath();
         seen.nameFilters = dialog.nameFilters();
         seen.listed = listedFiles(dialog);

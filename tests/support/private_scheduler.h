@@ -1,8 +1,9 @@
 #pragma once
 // A CUPS scheduler of the test's own (tests/support/private_cups.sh): a raw queue "capture" made
-// the default, whose backend appends each job to a file. While it lives, this process's CUPS
-// clients reach only it: CUPS_SERVER names its socket, HOME and CUPS_SERVERROOT point into its
-// folder (no lpoptions or client.conf of the machine's), PRINTER and LPDEST are unset.
+// the default, whose backend appends each job to a file; more queues with drivers on demand. While
+// it lives, this process's CUPS clients reach only it: CUPS_SERVER names its socket, HOME and
+// CUPS_SERVERROOT point into its folder (no lpoptions or client.conf of the machine's), PRINTER and
+// LPDEST are unset.
 
 #include <stdlib.h>
 
@@ -108,11 +109,22 @@ public:
         }
     }
 
-    // True once the backend has written `count` jobs, false after `timeout`.
-    bool waitForJobs(std::size_t count,
+    // Adds the queue `name` with the driver of the PPD file `ppd`, so that its documents pass the
+    // filters the driver names; its device appends each job to a capture file of its own
+    // (printout(name)). True when lpadmin set it up.
+    bool addQueue(const std::string& name, const std::string& ppd) const {
+        return run("lpadmin -p '" + name + "' -E -v 'capture:" + capture(name).string() + "' -P '" +
+                   ppd + "'") == 0;
+    }
+
+    // The capture file of a queue is named after it; the raw queue's is "printout".
+
+    // True once the backend has written `count` jobs to that capture file, false after
+    // `timeout`. On a queue with a driver the filters run first.
+    bool waitForJobs(std::size_t count, const std::string& file = "printout",
                      std::chrono::milliseconds timeout = std::chrono::seconds(60)) const {
         const auto end = std::chrono::steady_clock::now() + timeout;
-        while (lines(capture("printout.jobs")).size() < count) {
+        while (lines(capture(file + ".jobs")).size() < count) {
             if (std::chrono::steady_clock::now() > end) {
                 return false;
             }
@@ -121,8 +133,9 @@ public:
         return true;
     }
 
-    // Every byte the queue received, jobs one after another.
-    std::string printout() const { return read(capture("printout")); }
+    // Every byte the capture file received, jobs one after another.
+    std::string printout(const std::string& file = "printout") const { return read(capture(file)); }
+    std::filesystem::path printoutPath(const std::string& file) const { return capture(file); }
     // The title of each job, in order.
     std::vector<std::string> titles() const { return lines(capture("printout.titles")); }
 

@@ -16,7 +16,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <random>
+#include <thread>
 
 namespace {
 
@@ -42,6 +45,9 @@ public:
                          bool recoverable) override {
         events.push_back("error " + title + (recoverable ? " Retry+Cancel" : " OK"));
         errorTexts.push_back(text);
+        if (answerError) {
+            return answerError();
+        }
         return recoverable ? 2 : 1;
     }
     void beep(unsigned frequency, unsigned milliseconds) override {
@@ -50,6 +56,7 @@ public:
 
     std::vector<std::string> events;
     std::vector<std::string> errorTexts;
+    std::function<int()> answerError; // by default Cancel, or OK where that is the only button
 
 private:
     ResourceLibrary strings_{"TRELX2E", TRELVIX_BIN_DIR};
@@ -202,6 +209,158 @@ TEST_F(TariffProfile, TheFirstStartFileHoldsTheOs2Bytes) {
     EXPECT_EQ(written.data("HOLIDAY", "Holi12"), std::string(1, '\0'));
     EXPECT_EQ(written.data("HOLIDAY", "Holi11"), std::string("12/31/ Silvester\0", 17));
     EXPECT_EQ(written.data("HOLIDAY", "HoliCnt"), std::string("\x0A\0\0\0", 4));
+}
+
+// TRELX.INI as a first start wrote it when each of its 210 writes was a save of its own.
+std::string goldenFirstStart() {
+    return fileBytes(TRELVIX_SOURCE_DIR "/tests/tariff/first_start.ini");
+}
+
+TEST_F(TariffProfile, AFirstStartSavesOnceTheBytesThatTheWritesOneByOneLeft) {
+    ASSERT_EQ(goldenFirstStart().size(), 6434u);
+    setupDefaults(window);
+    EXPECT_EQ(fileBytes(iniFile), goldenFirstStart());
+    EXPECT_EQ(entries(), std::vector<std::string>{iniFile});
+}
+
+// First starts killed at any moment leave no profile, an empty one or a complete one, never a
+// torn one; the next start completes it and leaves no temporary behind.
+TEST_F(TariffProfile, AFirstStartKilledAtAnyMomentIsCompletedByTheNextStart) {
+    std::mt19937 random(20261216);
+    const std::string complete = goldenFirstStart();
+    for (int run = 0; run < 40; ++run) {
+        const pid_t child = startChild([] {
+            RecordingWindow own;
+            setBeeper(&own);
+            for (;;) {
+                std::filesystem::remove(iniFile);
+                initMainStatics();
+                setupDefaults(own);
+            }
+            return true;
+        });
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const bool exists = std::filesystem::exists(iniFile);
+        const std::string bytes = exists ? fileBytes(iniFile) : "";
+        EXPECT_TRUE(bytes.empty() || bytes == complete) << "a torn profile after run " << run;
+
+        window.events.clear();
+        setupDefaults(window);
+        EXPECT_EQ(fileBytes(iniFile), complete) << "run " << run;
+        EXPECT_EQ(entries(), std::vector<std::string>{iniFile}) << "run " << run;
+        EXPECT_EQ(window.events.size(), bytes == complete ? 0u : 1u) << "run " << run;
+    }
+}
+
+TEST_F(TariffProfile, AStartThatWritesNothingRemovesTheTemporariesOfDeadSaves) {
+    setupDefaults(window);
+    const std::string complete = fileBytes(iniFile);
+    writeFileBytes(".TRELX.INI.4711.0.new", complete.substr(0, 100));
+    writeFileBytes(".OTHER.INI.4711.0.new", "another profile's");
+    window.events.clear();
+
+    setupDefaults(window);
+    EXPECT_TRUE(window.events.empty());
+    EXPECT_EQ(fileBytes(iniFile), complete);
+    std::vector<std::string> left = entries();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".OTHER.INI.4711.0.new", iniFile}));
+}
+
+// A write refused by a read-only TRELX.INI: Retry while it is still read-only asks again; Retry
+// after the permission is given stores the values; Cancel gives the write up.
+struct RefusedWrite {
+    const char* name;
+    int (*write)(ProfileUi&);
+    std::string (*stored)(); // what the write stores, as the file then holds it
+};
+
+void PrintTo(const RefusedWrite& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RefusedWrites : public TariffProfile, public testing::WithParamInterface<RefusedWrite> {
+protected:
+    void SetUp() override {
+        TariffProfile::SetUp();
+        firstStart();
+        uCall = ctLocal;
+        uURate = 23;
+        isCurr = std::string("EUR");
+        uTiVals[band::P1].uDurF = 91;
+        isHoliday[0] = std::string("02/02/ Lichtmess");
+        ASSERT_EQ(::chmod(iniFile.c_str(), 0444), 0);
+        before_ = fileBytes(iniFile);
+    }
+    std::string before_;
+};
+
+TEST_P(RefusedWrites, RetryWritesAgainAsOftenAsAskedAndCancelGivesUp) {
+    int boxes = 0;
+    window.answerError = [&] {
+        ++boxes;
+        if (boxes == 3) {
+            EXPECT_EQ(fileBytes(iniFile), before_) << "refused three times, nothing written";
+            ::chmod(iniFile.c_str(), 0644);
+        }
+        return 4; // Retry
+    };
+    EXPECT_EQ(GetParam().write(window), 1);
+    EXPECT_THAT(window.events, ElementsAre(beep, retryBox, beep, retryBox, beep, retryBox));
+    EXPECT_EQ(window.errorTexts.at(0), "TRELX.INI cannot be written: it is read-only");
+    EXPECT_EQ(GetParam().stored(), "stored");
+    EXPECT_EQ(entries(), std::vector<std::string>{iniFile});
+}
+
+TEST_P(RefusedWrites, CancelGivesTheWriteUp) {
+    window.answerError = [] { return 2; }; // Cancel
+    EXPECT_EQ(GetParam().write(window), 0);
+    EXPECT_THAT(window.events, ElementsAre(beep, retryBox));
+    EXPECT_EQ(fileBytes(iniFile), before_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadOnlyFile, RefusedWrites,
+    testing::Values(
+        RefusedWrite{"call_settings", setProfile,
+                     [] {
+                         Profile profile(iniFile);
+                         return profile.integerWithKey("Call", "FAR") == ctLocal &&
+                                        profile.elementWithKey("Currency", "FAR") == "EUR"
+                                    ? std::string("stored")
+                                    : std::string("not stored");
+                     }},
+        RefusedWrite{"local_band_table", [](ProfileUi& ui) { return updateProfile(ctLocal, ui); },
+                     [] {
+                         return Profile(iniFile).integerWithKey("DurFP1", "LOCAL") == 91
+                                    ? std::string("stored")
+                                    : std::string("not stored");
+                     }},
+        RefusedWrite{"holidays", [](ProfileUi& ui) { return updateProfile(ctHolidays, ui); },
+                     [] {
+                         return Profile(iniFile).elementWithKey("Holi1", "HOLIDAY") ==
+                                        "02/02/ Lichtmess"
+                                    ? std::string("stored")
+                                    : std::string("not stored");
+                     }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TariffProfile, RetryAfterARefusedFirstStartWritesTheWholeProfile) {
+    writeFileBytes(iniFile, "");
+    ASSERT_EQ(::chmod(iniFile.c_str(), 0444), 0);
+    int boxes = 0;
+    window.answerError = [&] {
+        if (++boxes == 2) {
+            ::chmod(iniFile.c_str(), 0644);
+        }
+        return 4; // Retry
+    };
+    setupDefaults(window);
+    EXPECT_THAT(window.events, ElementsAre(wrongProfileBox, beep, retryBox, beep, retryBox));
+    EXPECT_EQ(fileBytes(iniFile), goldenFirstStart());
 }
 
 TEST_F(TariffProfile, ALaterStartReadsTheCallTypesSectionAndTheHolidays) {
@@ -547,16 +706,14 @@ protected:
     }
 };
 
-TEST_P(UnwritableProfile, GivesOneBoxForEachOperationAndStaysAsItWas) {
+TEST_P(UnwritableProfile, GivesOneBoxForTheFirstStartsSaveAndStaysAsItWas) {
     GetParam().make();
     const auto before = std::filesystem::symlink_status(iniFile).type();
     const std::string bytes = std::filesystem::is_regular_file(iniFile) ? fileBytes(iniFile) : "";
     ::alarm(60); // a profile that blocks would end the test here instead of hanging it
     setupDefaults(window);
     ::alarm(0);
-    EXPECT_THAT(window.events,
-                ElementsAre(wrongProfileBox, beep, retryBox, beep, retryBox, beep, retryBox, beep,
-                            retryBox, beep, retryBox, beep, retryBox, beep, retryBox));
+    EXPECT_THAT(window.events, ElementsAre(wrongProfileBox, beep, retryBox));
     for (const std::string& text : window.errorTexts) {
         EXPECT_EQ(text, GetParam().text);
     }
@@ -615,7 +772,20 @@ TEST_F(TariffProfile, FirstStartsAtOnceInOneDirectoryLeaveACompleteProfile) {
     EXPECT_TRUE(window.events.empty()) << "a later start finds a good profile";
 }
 
-TEST_F(TariffProfile, ACorruptProfileIsLeftAsItWas) {
+// What the settings notebook does with the profile: a page turn tests the profile and reads the
+// page's section, Apply writes the call settings and the section.
+void everyNotebookOperation(ProfileUi& ui) {
+    for (int type = ctLongDist; type <= ctHolidays; ++type) {
+        testProfile(ui);
+        readProfile(type, ui);
+    }
+    setProfile(ui);
+    for (int type = ctLongDist; type <= ctHolidays; ++type) {
+        updateProfile(type, ui);
+    }
+}
+
+TEST_F(TariffProfile, ADamagedProfileLeftAloneGivesOneBoxAStartAndIsNeverWritten) {
     setupDefaults(window);
     std::string corrupt = fileBytes(iniFile);
     corrupt.resize(corrupt.size() / 2);
@@ -625,13 +795,48 @@ TEST_F(TariffProfile, ACorruptProfileIsLeftAsItWas) {
     window.events.clear();
 
     setupDefaults(window);
-    EXPECT_THAT(window.events, ElementsAre(wrongProfileBox, beep, okBox, beep, okBox, beep, okBox,
-                                           beep, okBox, beep, okBox, beep, okBox, beep, okBox));
-    EXPECT_NE(window.errorTexts.at(0).find("TRELX.INI is not a profile"), std::string::npos)
-        << window.errorTexts.at(0);
+    EXPECT_THAT(window.events, ElementsAre(beep, okBox));
+    ASSERT_EQ(window.errorTexts.size(), 1u);
+    EXPECT_EQ(window.errorTexts[0],
+              "TRELX.INI is not a profile: its header gives a length of 6434 bytes, the file has "
+              "3217\n\nThe built-in tariff is used. TRELX.INI is left as it is, and nothing is "
+              "written to it.");
+    expectFirstStartModel();
+
+    everyNotebookOperation(window);
+    EXPECT_THAT(window.events, ElementsAre(beep, okBox)) << "told once";
     EXPECT_EQ(fileBytes(iniFile), corrupt);
     EXPECT_EQ(entries(), std::vector<std::string>{iniFile});
-    expectFirstStartModel();
+
+    setupDefaults(window);
+    EXPECT_THAT(window.events, ElementsAre(beep, okBox, beep, okBox)) << "told again at a start";
+}
+
+TEST_F(TariffProfile, ADamageAfterTheStartIsToldOnceByTheOperationThatMeetsIt) {
+    firstStart();
+    setupDefaults(window);
+    writeFileBytes(iniFile, "not a profile at all");
+
+    everyNotebookOperation(window);
+    EXPECT_THAT(window.events, ElementsAre(beep, okBox));
+    EXPECT_EQ(window.errorTexts.at(0), "TRELX.INI is not a profile: it does not begin with the "
+                                       "bytes FF FF FF FF\n\nTRELX.INI is left as it is, and "
+                                       "nothing is written to it.");
+    EXPECT_EQ(fileBytes(iniFile), "not a profile at all");
+
+    // Another damage is another fact.
+    writeFileBytes(iniFile, std::string(12, '\xFF'));
+    everyNotebookOperation(window);
+    EXPECT_THAT(window.events, ElementsAre(beep, okBox, beep, okBox));
+    EXPECT_NE(window.errorTexts.at(1).find("shorter than its header"), std::string::npos);
+
+    // Once the user removes it, the profile is written again.
+    std::filesystem::remove(iniFile);
+    window.events.clear();
+    EXPECT_EQ(updateProfile(ctHolidays, window), 1);
+    EXPECT_EQ(setProfile(window), 1);
+    EXPECT_EQ(testProfile(window), 1);
+    EXPECT_TRUE(window.events.empty());
 }
 
 TEST_F(TariffProfile, AHolidayCountBeyondTheListCountsAllTwelve) {

@@ -46,14 +46,27 @@ bool isOfKind(QWidget* widget, ResControlKind kind) {
     return false;
 }
 
+// The character cell of dialog units: the average width, and the height with a leading of at
+// least an eighth of it (16 for a font 14 pixels high without leading).
+QSize cellOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return {metrics.averageCharWidth(),
+            metrics.height() + std::max(metrics.leading(), (metrics.height() + 7) / 8)};
+}
+
 // Where a control of the template must stand: dialog units of the frame's font, y up from the
 // frame's bottom edge.
 QRect expectedPixels(const DialogWindow& frame, const ResControl& c) {
-    const QFontMetrics metrics(frame.font());
-    const int w = metrics.averageCharWidth();
-    const int h = metrics.height();
+    const int w = cellOf(frame.font()).width();
+    const int h = cellOf(frame.font()).height();
     const int bottom = frame.dialogTemplate().cy * h / 8;
     return {c.x * w / 4, bottom - (c.y + c.cy) * h / 8, c.cx * w / 4, c.cy * h / 8};
+}
+
+void showActive(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 class EveryTemplate : public testing::TestWithParam<int> {};
@@ -71,7 +84,10 @@ TEST_P(EveryTemplate, HoldsEveryControlByIdOfItsKindAtItsPlace) {
         QWidget* widget = frame.controls()[i];
         EXPECT_EQ(widget->parentWidget(), &frame);
         EXPECT_TRUE(isOfKind(widget, all[i].kind));
-        EXPECT_EQ(widget->geometry(), expectedPixels(frame, all[i]));
+        // At its place; where the font needs more room than the dialog units give, larger.
+        EXPECT_TRUE(widget->geometry().contains(expectedPixels(frame, all[i])))
+            << "at " << widget->geometry().x() << "," << widget->geometry().y() << " "
+            << widget->width() << "x" << widget->height();
         // By id, the first control of that id in template order.
         if (findControl(dialog, all[i].id) == &all[i]) {
             EXPECT_EQ(frame.control(all[i].id), widget);
@@ -118,6 +134,117 @@ TEST(DialogWindow, PageHandsTabOnAtItsEnd) {
     EXPECT_EQ(QApplication::focusWidget(), page.pushButton(idDeleteButton));
 }
 
+// The widget that takes the focus for a control: a spin button itself (its text field hands the
+// focus to it), a combination box's entry field.
+QWidget* focusTargetOf(QWidget* control) {
+    return control->focusProxy() != nullptr ? control->focusProxy() : control;
+}
+
+// Where a user clicks to give a control the focus: into its text, where it has one.
+QPoint clickPointOf(QWidget* control) {
+    QWidget* field = control;
+    if (auto* combo = qobject_cast<ComboBox*>(control)) {
+        field = combo->entry();
+    } else if (auto* spin = qobject_cast<SpinButton*>(control)) {
+        field = spin->lineEdit();
+    }
+    return field->mapTo(control, field->rect().center());
+}
+
+// A page inside a window, between two other widgets, as a notebook page stands between the tabs
+// and the button bar.
+struct HostedPage {
+    explicit HostedPage(int id)
+        : before(new QPushButton("before", &window))
+        , page(new DialogWindow(module(), id, &window))
+        , after(new QPushButton("after", &window)) {
+        page->move(0, before->sizeHint().height());
+        after->move(0, page->geometry().bottom() + 1);
+        window.resize(page->width(), after->geometry().bottom() + 1);
+    }
+    std::vector<QWidget*> tabStops() const {
+        std::vector<QWidget*> stops;
+        for (size_t i = 0; i < page->controls().size(); ++i) {
+            if (controls(page->dialogTemplate())[i].style & resTabStop) {
+                stops.push_back(focusTargetOf(page->controls()[i]));
+            }
+        }
+        return stops;
+    }
+    QWidget window;
+    QPushButton* before;
+    DialogWindow* page;
+    QPushButton* after;
+};
+
+const int pageTemplates[] = {idCallPage, idTimingPage, idDatexPage, idHolidayPage};
+
+class EveryPage : public testing::TestWithParam<int> {};
+
+// Tab from the widget before the page enters it at its first tab stop, visits every stop in
+// template order and leaves it after the last; Shift+Tab goes the same way back.
+TEST_P(EveryPage, TabEntersAndCrossesThePageInTemplateOrder) {
+    HostedPage host(GetParam());
+    const std::vector<QWidget*> stops = host.tabStops();
+    ASSERT_FALSE(stops.empty());
+    showActive(host.window);
+    host.before->setFocus();
+    for (size_t k = 0; k < stops.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), stops[k]) << "stop " << k;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), host.after);
+    for (size_t k = stops.size(); k-- > 0;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), stops[k]) << "stop " << k << " backwards";
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), host.before);
+}
+
+// A click where a control is drawn reaches that control, not one lying over it, and gives it
+// the focus.
+TEST_P(EveryPage, ClickFocusesEveryControl) {
+    HostedPage host(GetParam());
+    showActive(host.window);
+    const auto all = controls(host.page->dialogTemplate());
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].kind == resControlText || all[i].kind == resControlGroupBox) {
+            continue;
+        }
+        SCOPED_TRACE("control id " + std::to_string(all[i].id));
+        host.before->setFocus();
+        QWidget* control = host.page->controls()[i];
+        QWidget* target = focusTargetOf(control);
+        const QPoint at = control->mapTo(host.page, clickPointOf(control));
+        QWidget* hit = host.page->childAt(at);
+        ASSERT_NE(hit, nullptr);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(host.page, at));
+        EXPECT_EQ(QApplication::focusWidget(), target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, testing::ValuesIn(pageTemplates),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+TEST(ComboBox, EntryFieldTakesAClickAndTheKeys) {
+    HostedPage host(idHolidayPage);
+    ComboBox* combo = host.page->comboBox(idHoliCBx);
+    combo->insertAscending("01/01/ Neujahr");
+    showActive(host.window);
+    QTest::mouseClick(combo->entry(), Qt::LeftButton, {}, combo->entry()->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), combo->entry());
+    QTest::keyClicks(QApplication::focusWidget(), "10/03/ Tag der Einheit");
+    EXPECT_EQ(combo->entry()->text(), "10/03/ Tag der Einheit");
+    // A click into the list chooses an entry there; the entry field shows it.
+    QListWidget* list = combo->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(combo->entry()->text(), "01/01/ Neujahr");
+}
+
 INSTANTIATE_TEST_SUITE_P(Templates, EveryTemplate, testing::ValuesIn(allTemplates),
                          [](const auto& info) { return std::to_string(info.param); });
 
@@ -136,9 +263,9 @@ struct PlaceCase {
 const PlaceCase places[] = {
     {"button_bar_apply_near_the_bottom", idButtonBar, idApplyButton, 17, 3, 40, 14},
     {"about_ok_at_the_bottom_right", idAboutWindow, idAboutOk, 209, 130, 74, 22},
-    {"about_title_at_the_top", idAboutWindow, 101, 9, 14, 298, 13},
+    {"about_hints_in_the_middle", idAboutWindow, 4378, 4, 95, 153, 8},
     {"holiday_combo_box", idHolidayPage, idHoliCBx, 52, 37, 131, 65},
-    {"timing_tenths_servant", idTimingPage, idDurHP1, 106, 21, 10, 12},
+    {"timing_seconds", idTimingPage, idDurFP1, 72, 21, 30, 12},
     {"call_page_group_box", idCallPage, 4639, 79, 12, 119, 66},
 };
 
@@ -146,9 +273,8 @@ class Places : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(Places, StandInDialogUnits) {
     const DialogWindow frame(module(), GetParam().frame);
-    const QFontMetrics metrics(frame.font());
-    const int w = metrics.averageCharWidth();
-    const int h = metrics.height();
+    const int w = cellOf(frame.font()).width();
+    const int h = cellOf(frame.font()).height();
     const QRect got = frame.control(GetParam().id)->geometry();
     EXPECT_EQ(got.left(), GetParam().left * w / 4);
     EXPECT_NEAR(got.top(), GetParam().topFromTop * h / 8, 1);
@@ -357,6 +483,143 @@ TEST_P(Typing, KeepsToKindAndLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, Typing, testing::ValuesIn(typings),
                          [](const auto& info) { return info.param.name; });
+
+// What a user types stays as typed when the field is left, by Tab or by a click elsewhere:
+// nothing is cut to a prefix, clamped or dropped; whether it is a number in range is for the page
+// to ask. The ranges and limits are those the settings pages give these fields.
+struct LeaveCase {
+    const char* name;
+    int frame;
+    int id;
+    int max;
+    int limit;
+    const char* typed;
+    bool byTab; // else by a click into another field
+    bool inRange;
+};
+
+const LeaveCase leaves[] = {
+    {"hour_30_above_the_range", idTimingPage, idStartP1, 24, 2, "30", true, false},
+    {"hour_30_left_by_a_click", idTimingPage, idStartP1, 24, 2, "30", false, false},
+    {"seconds_1500", idTimingPage, idDurFP1, 1440, 4, "1500", true, false},
+    {"seconds_1440_the_widest", idTimingPage, idDurFP1, 1440, 4, "1440", false, true},
+    {"rate_301", idCallPage, idRate, 300, 3, "301", true, false},
+    {"network_rate_999", idDatexPage, idDGebP, 999, 3, "999", false, true},
+    {"communication_letters", idDatexPage, idCGeb$P, 50, 2, "ab", true, false},
+    {"padded_hour_typed_unpadded", idDatexPage, idDStartP, 24, 2, "8", true, true},
+    {"emptied_field", idDatexPage, idCCurC, 99, 2, "", false, false},
+};
+
+// A user's click at the middle of the text room of a field.
+void clickInto(SpinButton* spin) {
+    QTest::mouseClick(spin->lineEdit(), Qt::LeftButton, {}, spin->lineEdit()->rect().center());
+}
+
+// Clicks into the field, selects what it shows and types over it.
+void typeInto(SpinButton* spin, const QString& text) {
+    clickInto(spin);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+class Leaving : public testing::TestWithParam<LeaveCase> {};
+
+TEST_P(Leaving, KeepsTheTypedText) {
+    DialogWindow frame(module(), GetParam().frame);
+    SpinButton* spin = frame.spinButton(GetParam().id);
+    ASSERT_NE(spin, nullptr);
+    spin->setRange(0, GetParam().max);
+    spin->setLimit(GetParam().limit);
+    spin->setValue(7);
+    // Another field to click into: a spin button or the call page's currency field.
+    QWidget* other = nullptr;
+    for (QWidget* widget : frame.controls()) {
+        if (auto* candidate = qobject_cast<SpinButton*>(widget); candidate && candidate != spin) {
+            other = candidate->lineEdit();
+        } else if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+            other = entry;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    showActive(frame);
+
+    typeInto(spin, GetParam().typed);
+    ASSERT_TRUE(spin->lineEdit()->hasFocus());
+    if (GetParam().byTab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else {
+        QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+        EXPECT_TRUE(other->hasFocus());
+    }
+    EXPECT_FALSE(spin->hasFocus());
+    EXPECT_EQ(spin->text(), GetParam().typed);
+    EXPECT_EQ(spin->typedText(), GetParam().typed);
+    EXPECT_EQ(spin->hasValidValue(), GetParam().inRange);
+    if (GetParam().inRange) {
+        EXPECT_EQ(spin->currentNumber(), QString(GetParam().typed).toInt());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, Leaving, testing::ValuesIn(leaves),
+                         [](const auto& info) { return info.param.name; });
+
+// The cursor keys and the arrows step within the range; from a text outside it they go to its
+// nearest end, and at an end they stay.
+struct StepCase {
+    const char* name;
+    const char* typed;
+    Qt::Key key; // Qt::Key_unknown: a click on the arrow
+    bool up;
+    const char* shows;
+};
+
+const StepCase steps[] = {
+    {"up_key", "12", Qt::Key_Up, true, "13"},
+    {"down_key", "12", Qt::Key_Down, false, "11"},
+    {"up_arrow", "12", Qt::Key_unknown, true, "13"},
+    {"down_arrow", "12", Qt::Key_unknown, false, "11"},
+    {"up_stays_at_the_top", "24", Qt::Key_Up, true, "24"},
+    {"down_stays_at_the_bottom", "0", Qt::Key_Down, false, "0"},
+    {"down_from_above_the_range", "30", Qt::Key_Down, false, "24"},
+    {"up_arrow_from_above_the_range", "30", Qt::Key_unknown, true, "24"},
+    {"page_up_ten_at_most_to_the_top", "20", Qt::Key_PageUp, true, "24"},
+};
+
+class Stepping : public testing::TestWithParam<StepCase> {};
+
+TEST_P(Stepping, StaysWithinTheRange) {
+    DialogWindow frame(module(), idTimingPage);
+    SpinButton* spin = frame.spinButton(idStartP1);
+    spin->setRange(0, 24);
+    spin->setLimit(2);
+    showActive(frame);
+    typeInto(spin, GetParam().typed);
+    if (GetParam().key != Qt::Key_unknown) {
+        QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+    } else {
+        QTest::mouseClick(spin, Qt::LeftButton, {}, spin->arrowRect(GetParam().up).center());
+    }
+    EXPECT_EQ(spin->text(), GetParam().shows);
+    EXPECT_TRUE(spin->hasValidValue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Stepping, testing::ValuesIn(steps),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SpinButton, ShowsTheProgramsNumberAsItIs) {
+    DialogWindow frame(module(), idDatexPage);
+    SpinButton* spin = frame.spinButton(idDStartP);
+    spin->setRange(0, 24);
+    spin->setValue(30); // a damaged profile's value is shown, not made another one
+    EXPECT_EQ(spin->text(), "30");
+    EXPECT_FALSE(spin->hasValidValue());
+    spin->setValue(5);
+    EXPECT_EQ(spin->text(), "05");
+    EXPECT_EQ(spin->currentNumber(), 5);
+}
 
 TEST(DialogWindow, EntryFieldKeepsItsStyleAndLimit) {
     const DialogWindow call(module(), idCallPage);

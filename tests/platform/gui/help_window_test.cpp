@@ -54,6 +54,20 @@ TEST(HelpWindow, FollowsLinksBetweenPanels) {
     EXPECT_TRUE(help.browser()->toPlainText().contains("main list"));
 }
 
+TEST(HelpWindow, ReadsItsFileOnTheFirstRequestOnly) {
+    int reads = 0;
+    HelpWindow help(
+        [&] {
+            ++reads;
+            return twoPanels();
+        },
+        "TRELX 2.0b Help", nullptr);
+    EXPECT_EQ(reads, 0) << "a window that is never asked reads nothing";
+    EXPECT_TRUE(help.showPanel(100));
+    EXPECT_TRUE(help.showContents());
+    EXPECT_EQ(reads, 1);
+}
+
 TEST(HelpWindow, UnreadableFileSaysWhy) {
     HelpWindow help(HelpFile::read("/nonexistent/TRELX2E.HLP"), "TRELX 2.0b Help", nullptr);
     EXPECT_FALSE(help.showContents());

@@ -1,7 +1,8 @@
 #include "page_values.h"
 
 #include "band_rows.h"
-#include "trelxdlge.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +113,34 @@ void providerToModel(const ProviderValues& values) {
     }
 }
 
+CallSettings callSettingsFromModel() {
+    return {uURate.load(), isCurr.get()};
+}
+
+void callSettingsToModel(const CallSettings& settings) {
+    uURate = settings.rate;
+    isCurr = settings.currency;
+}
+
+std::vector<std::string> holidaysFromModel() {
+    std::vector<std::string> entries;
+    for (unsigned i = 0; i <= uHoliCnt && i < holidayEntries; ++i) {
+        entries.push_back(isHoliday[i].get());
+    }
+    return entries;
+}
+
+void holidaysToModel(const std::vector<std::string>& entries) {
+    const auto n = std::min<std::size_t>(entries.size(), holidayEntries);
+    if (n == 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        isHoliday[i] = entries[i];
+    }
+    uHoliCnt = static_cast<unsigned>(n - 1);
+}
+
 PageGroups shownBy(int type) {
     PageGroups groups;
     if (type < ctLongDist || type > ctHolidays) {
@@ -137,4 +166,28 @@ PageGroups storedBy(int type) {
     groups.callType = type <= ctProvider;
     groups.localBands = type == ctProvider;
     return groups;
+}
+
+PageGroups defaultedBy(int type) {
+    PageGroups groups;
+    groups.timing = type >= ctLongDist && type <= ctLocal;
+    groups.provider = type == ctProvider;
+    groups.callSettings = type == ctCallSettings;
+    groups.holidays = type == ctHolidays;
+    return groups;
+}
+
+PageGroups PageGroups::operator|(const PageGroups& other) const {
+    return {
+        timing || other.timing,     provider || other.provider, callSettings || other.callSettings,
+        holidays || other.holidays, callType || other.callType, localBands || other.localBands};
+}
+
+PageGroups PageGroups::operator-(const PageGroups& other) const {
+    return {timing && !other.timing,
+            provider && !other.provider,
+            callSettings && !other.callSettings,
+            holidays && !other.holidays,
+            callType && !other.callType,
+            localBands && !other.localBands};
 }

@@ -1,0 +1,86 @@
+#pragma once
+// A ratio measured in rounds: each round times the path and its baseline back to back, so that a
+// busy machine slows both alike, and the ratio's spread over the rounds of one run shows how busy
+// it was. Reported as counters (name_min, name_median, name_max) and, at the end of the run, as
+// one line each with the goal, so that a verdict rests on the median, not on one round.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+struct Spread {
+    double min = 0;
+    double median = 0;
+    double max = 0;
+};
+
+inline Spread spreadOf(std::vector<double> values) {
+    if (values.empty()) {
+        return {};
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {values.front(), median, values.back()};
+}
+
+// The rounds of one ratio, and what it is held against.
+class Ratio {
+public:
+    Ratio(std::string what, double goal)
+        : what_(std::move(what))
+        , goal_(goal) {}
+
+    void add(double measured, double baseline) {
+        if (baseline > 0) {
+            ratios_.push_back(measured / baseline);
+        }
+    }
+
+    // The counters of `name` on the benchmark's state, and the line for the end of the run.
+    void report(benchmark::State& state, const std::string& name) const {
+        const Spread spread = spreadOf(ratios_);
+        state.counters[name + "_min"] = spread.min;
+        state.counters[name + "_median"] = spread.median;
+        state.counters[name + "_max"] = spread.max;
+        summary().push_back(line(spread));
+    }
+
+    // Every ratio reported in this run, with the machine's load average, once the run is over.
+    static void printSummary() {
+        std::printf("load average: %s\n", loadAverage().c_str());
+        for (const std::string& text : summary()) {
+            std::printf("%s\n", text.c_str());
+        }
+    }
+
+private:
+    std::string line(const Spread& spread) const {
+        char text[256];
+        std::snprintf(text, sizeof text,
+                      "%s: median %.2fx (min %.2f, max %.2f over %zu rounds), goal %.2fx: %s",
+                      what_.c_str(), spread.median, spread.min, spread.max, ratios_.size(), goal_,
+                      spread.median <= goal_ ? "met" : "NOT met");
+        return text;
+    }
+
+    static std::vector<std::string>& summary() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+
+    static std::string loadAverage() {
+        std::ifstream in("/proc/loadavg");
+        std::string one, five, fifteen;
+        in >> one >> five >> fifteen;
+        return one + " " + five + " " + fifteen;
+    }
+
+    std::string what_;
+    double goal_;
+    std::vector<double> ratios_;
+};

@@ -1,0 +1,438 @@
+#include "profile_storage.h"
+
+#include "profile_layout.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// How long a write waits for another program's write to end. The wait begins again whenever
+// the profile is replaced, so a busy writer is waited for; one that holds the lock and saves
+// nothing for this long is taken to be stuck.
+constexpr std::chrono::milliseconds lockPatience{5000};
+
+[[noreturn]] void failSystem(const std::string& fileName, const char* action, int error) {
+    throw ProfileError(fileName + " cannot be " + action + ": " +
+                           std::system_category().message(error),
+                       ProfileFault::refused);
+}
+
+FileState stateOf(const struct stat& status) {
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size), status.st_mtim.tv_sec,
+            status.st_mtim.tv_nsec};
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1)
+        : fd_(fd) {}
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(FileDescriptor&& other) noexcept
+        : fd_(other.fd_) {
+        other.fd_ = -1;
+    }
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = -1;
+    }
+    // Closes now, so that a failure of the close (a delayed write error) can be reported.
+    int close() { return ::close(release()); }
+
+private:
+    int fd_;
+};
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A named pipe would block the opening or reading for good, a device could do anything: only a
+// regular file is a profile.
+void requireRegular(const struct stat& status, const std::string& fileName, const char* action) {
+    if (S_ISREG(status.st_mode)) {
+        return;
+    }
+    const char* kind = S_ISDIR(status.st_mode)                              ? "a directory"
+                       : S_ISFIFO(status.st_mode)                           ? "a named pipe"
+                       : S_ISSOCK(status.st_mode)                           ? "a socket"
+                       : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device"
+                                                                            : "something";
+    throw ProfileError(fileName + " cannot be " + action + ": it is " + kind + ", not a file",
+                       ProfileFault::refused);
+}
+
+// Opens `path` when it is a regular file; gives no descriptor when it does not exist. The name
+// is looked at before the opening, so that nothing else is ever opened, and the opened file
+// again, since the name may have changed in between; the opening does not wait.
+FileDescriptor openRegular(const std::string& path, const std::string& fileName, const char* action,
+                           int extraFlags = 0) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            failSystem(fileName, action, errno);
+        }
+        if ((extraFlags & O_CREAT) == 0) {
+            return FileDescriptor();
+        }
+    } else {
+        requireRegular(status, fileName, action);
+    }
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | extraFlags, 0666));
+    if (file.get() < 0) {
+        if (errno == ENOENT && (extraFlags & O_CREAT) == 0) {
+            return file;
+        }
+        failSystem(fileName, action, errno);
+    }
+    if (::fstat(file.get(), &status) != 0) {
+        failSystem(fileName, action, errno);
+    }
+    requireRegular(status, fileName, action);
+    return file;
+}
+
+FileState fileStateOf(int fd, const std::string& fileName, const char* action) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        failSystem(fileName, action, errno);
+    }
+    return stateOf(status);
+}
+
+// The whole file behind `fd`, in the state `state`; the header is checked before the rest is
+// read, so that a file far beyond the bound is never read.
+std::string readBytes(int fd, const FileState& state, const std::string& fileName) {
+    if (state.size == 0) {
+        return {};
+    }
+    std::string bytes(std::min<std::uint64_t>(state.size, profileHeaderSize), '\0');
+    std::size_t done = 0;
+    const auto readUpTo = [&](std::size_t wanted) {
+        while (done < wanted) {
+            const ssize_t got =
+                ::pread(fd, bytes.data() + done, wanted - done, static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                failSystem(fileName, "read", errno);
+            }
+            if (got == 0) {
+                break; // shrunk meanwhile: the header's length no longer agrees
+            }
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+    };
+    readUpTo(bytes.size());
+    try {
+        checkProfileHeader(bytes, static_cast<std::size_t>(state.size), fileName);
+    } catch (const ProfileError& error) {
+        throw ProfileError(error.what(), error.fault(), state);
+    }
+    bytes.resize(static_cast<std::size_t>(state.size));
+    readUpTo(bytes.size());
+    return bytes;
+}
+
+// The file that a link names, through any chain of links, even when it does not exist yet: a
+// save replaces that file and leaves the links as they are.
+std::string linkTarget(const std::string& fileName) {
+    std::string path = fileName;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return path;
+        }
+        std::string target(static_cast<std::size_t>(status.st_size) + 256, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) {
+            failSystem(fileName, "written", errno);
+        }
+        target.resize(static_cast<std::size_t>(length));
+        const std::size_t slash = path.rfind('/');
+        if (!target.empty() && target.front() != '/' && slash != std::string::npos) {
+            target = path.substr(0, slash + 1) + target;
+        }
+        path = target;
+    }
+    failSystem(fileName, "written", ELOOP);
+}
+
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+std::string baseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether the user may write `path`. The super-user passes every permission check of the kernel,
+// so for it a file or directory that nobody may write counts as read-only, as one that nobody
+// may execute is not executable for it either.
+bool mayWrite(const std::string& path, mode_t mode) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        return false;
+    }
+    return ::geteuid() != 0 || (mode & 0222) != 0;
+}
+
+void requireWritableDirectory(const std::string& target, const std::string& fileName) {
+    const std::string directory = directoryOf(target);
+    struct stat status {};
+    if (::stat(directory.c_str(), &status) != 0) {
+        failSystem(fileName, "written", errno);
+    }
+    if (!mayWrite(directory, status.st_mode)) {
+        throw ProfileError(fileName + " cannot be written: its directory is read-only",
+                           ProfileFault::refused);
+    }
+}
+
+void requireWritableFile(int fd, const std::string& target, const std::string& fileName) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        failSystem(fileName, "written", errno);
+    }
+    if (!mayWrite(target, status.st_mode)) {
+        throw ProfileError(fileName + " cannot be written: it is read-only", ProfileFault::refused);
+    }
+}
+
+// The lock is an flock on the profile itself; a save replaces the file, so a writer that got the
+// lock on a file that has since been replaced tries again on the new one.
+FileDescriptor lockProfile(const std::string& target, const std::string& fileName) {
+    auto giveUp = std::chrono::steady_clock::now() + lockPatience;
+    struct stat lastSeen {};
+    auto pause = std::chrono::microseconds(200);
+    for (;;) {
+        FileDescriptor file = openRegular(target, fileName, "written", O_CREAT);
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
+            struct stat locked {};
+            struct stat named {};
+            if (::fstat(file.get(), &locked) != 0) {
+                failSystem(fileName, "written", errno);
+            }
+            if (::stat(target.c_str(), &named) == 0 && sameFile(locked, named)) {
+                return file;
+            }
+        } else if (errno != EWOULDBLOCK && errno != EINTR) {
+            failSystem(fileName, "written", errno);
+        }
+        file.reset();
+        struct stat now {};
+        if (::stat(target.c_str(), &now) == 0 && !sameFile(now, lastSeen)) {
+            lastSeen = now; // the other writer got on: wait for it anew
+            giveUp = std::chrono::steady_clock::now() + lockPatience;
+        }
+        if (std::chrono::steady_clock::now() > giveUp) {
+            throw ProfileError(fileName + " cannot be written: another program keeps it locked",
+                               ProfileFault::refused);
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(20000));
+    }
+}
+
+// A temporary of this profile: "." + the profile's name + "." + the writer's process id + "." +
+// a count + ".new".
+bool isTemporaryOf(const std::string& name, const std::string& base) {
+    const std::string prefix = "." + base + ".";
+    const std::string suffix = ".new";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix)) {
+        return false;
+    }
+    const std::string middle =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const std::size_t dot = middle.find('.');
+    const auto digits = [](std::string_view s) {
+        return !s.empty() &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dot != std::string::npos && digits(std::string_view(middle).substr(0, dot)) &&
+           digits(std::string_view(middle).substr(dot + 1));
+}
+
+// The temporaries beside the profile `target`, as paths; one look at the directory.
+std::vector<std::string> temporariesOf(const std::string& target) {
+    const std::string directory = directoryOf(target);
+    const std::string base = baseName(target);
+    DIR* listing = ::opendir(directory.c_str());
+    if (listing == nullptr) {
+        return {}; // a save will report what is wrong with the directory
+    }
+    const std::string prefix = directory == "." ? "" : directory;
+    std::vector<std::string> found;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (isTemporaryOf(entry->d_name, base)) {
+            found.push_back(prefix + entry->d_name);
+        }
+    }
+    ::closedir(listing);
+    return found;
+}
+
+// A temporary is made and renamed only by a writer that holds the lock on the profile it
+// replaces. One found while we hold the lock on the current profile was therefore left by a
+// writer that died before it could finish or remove it.
+void removeAll(const std::vector<std::string>& dead) {
+    for (const std::string& path : dead) {
+        ::unlink(path.c_str());
+    }
+}
+
+void writeAll(int fd, const std::string& bytes, const std::string& fileName) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put < 0) {
+            failSystem(fileName, "written", errno);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+} // namespace
+
+std::optional<FileState> storedProfileState(const std::string& fileName) {
+    struct stat status {};
+    if (::stat(fileName.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            failSystem(fileName, "read", errno);
+        }
+        return std::nullopt;
+    }
+    requireRegular(status, fileName, "read");
+    return stateOf(status);
+}
+
+std::optional<StoredProfile> readStoredProfile(const std::string& fileName) {
+    const FileDescriptor file = openRegular(fileName, fileName, "read");
+    if (file.get() < 0) {
+        return std::nullopt;
+    }
+    StoredProfile stored;
+    stored.state = fileStateOf(file.get(), fileName, "read");
+    stored.bytes = readBytes(file.get(), stored.state, fileName);
+    return stored;
+}
+
+ProfileWriter::ProfileWriter(const std::string& fileName)
+    : fileName_(fileName)
+    , target_(linkTarget(fileName)) {
+    requireWritableDirectory(target_, fileName_);
+    FileDescriptor locked = lockProfile(target_, fileName_);
+    requireWritableFile(locked.get(), target_, fileName_);
+    state_ = fileStateOf(locked.get(), fileName_, "written");
+    fd_ = locked.release();
+}
+
+ProfileWriter::~ProfileWriter() {
+    ::close(fd_); // releases the lock
+}
+
+std::string ProfileWriter::bytes() const {
+    return readBytes(fd_, state_, fileName_);
+}
+
+// The new profile goes to a file of its own beside the one it replaces, reaches the disk, and
+// only then replaces it by a rename, which is atomic within a file system. It takes over the
+// old file's permissions and, where the user may give them, its owner and group.
+FileState ProfileWriter::save(const std::string& bytes) {
+    struct stat old {};
+    if (::fstat(fd_, &old) != 0) {
+        failSystem(fileName_, "written", errno);
+    }
+    const mode_t mode = old.st_mode & 07777;
+    removeAll(temporariesOf(target_));
+    const std::string directory = directoryOf(target_);
+    const std::string prefix = (directory == "." ? "" : directory) + "." + baseName(target_) + ".";
+
+    static std::atomic<unsigned> counter{0};
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = prefix + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".new";
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) {
+            failSystem(fileName_, "written", errno);
+        }
+    }
+    if (fd < 0) {
+        failSystem(fileName_, "written", EEXIST);
+    }
+    FileDescriptor file(fd);
+    try {
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            [[maybe_unused]] const int ignored = ::fchown(file.get(), old.st_uid, old.st_gid);
+        }
+        ::fchmod(file.get(), mode); // the umask must not narrow the old file's permissions
+        writeAll(file.get(), bytes, fileName_);
+        if (::fsync(file.get()) != 0) {
+            failSystem(fileName_, "written", errno);
+        }
+        const FileState saved = fileStateOf(file.get(), fileName_, "written");
+        if (file.close() != 0) {
+            failSystem(fileName_, "written", errno);
+        }
+        if (::rename(temporary.c_str(), target_.c_str()) != 0) {
+            failSystem(fileName_, "written", errno);
+        }
+        return saved;
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void removeDeadSaves(const std::string& fileName) {
+    try {
+        const std::string target = linkTarget(fileName);
+        const std::vector<std::string> found = temporariesOf(target);
+        if (found.empty()) {
+            return;
+        }
+        // A live writer holds the lock on the current profile: then its own save removes them.
+        const FileDescriptor file = openRegular(target, fileName, "written");
+        if (file.get() < 0 || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            return;
+        }
+        struct stat locked {};
+        struct stat named {};
+        if (::fstat(file.get(), &locked) == 0 && ::stat(target.c_str(), &named) == 0 &&
+            sameFile(locked, named)) {
+            removeAll(found);
+        }
+    } catch (const ProfileError&) {
+        // Nothing to tidy where the profile cannot be reached; its next save will say why.
+    }
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# End-to-end: the main list always keeps a day selected once a log is evaluated. A user starts
+# TRELVIX on the sample month, makes the window taller, clicks the empty part of the list below
+# the last day line and presses Enter: the details window of the day the read selected, the
+# last, comes up. Alt+F4 there closes it, Alt+F4 in the main window ends the program with 0.
+#
+#   selection_e2e.sh PROGRAM SAMPLES_DIR
+source "$(dirname "$0")/e2e_lib.sh" "$@"
+source "$here/user_lib.sh"
+
+expected=$(expected_lines "$samples/LOG03-96.CIS") || fail "trelvix-eval"
+last_day=$(sed -n 'x;$p' <<<"$expected")
+day=${last_day:0:10}
+start_trelvix "$samples/LOG03-96.CIS"
+
+# The read ends with its last day current and selected; Ctrl+C in the list copies that line.
+line=""
+for _ in $(seq 30); do
+    line=$(copied_line "$main")
+    [[ $line == "$last_day" ]] && break
+    sleep 0.3
+done
+[[ $line == "$last_day" ]] || fail "the list's current line is '$line', not '$last_day'"
+echo "read: $line"
+
+# Taller, as a user drags the border: the list then has room below its eight days.
+timeout 10 xdotool windowsize --sync "$main" 536 600 || fail "the window was not made taller"
+focus "$main"
+xdotool mousemove --window "$main" 260 480 click 1
+sleep 0.3
+xdotool key --clearmodifiers Return
+details=$(wait_for_window "^Details $day\$" 30) ||
+    fail "Enter after a click below the last day opened no details of $day"
+echo "a click below the days, then Enter: $(xdotool getwindowname "$details")"
+
+close_with_alt_f4 "$details"
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Details ' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Details ' >/dev/null 2>&1 &&
+    fail "Alt+F4 did not close the details window"
+
+close_with_alt_f4 "$main"
+wait_for_exit "$pid" 30
+code=$?
+[[ $code -eq 0 ]] || fail "the main window's end gave exit code $code; program said: $(cat "$work/program.log")"
+echo "PASSED"
