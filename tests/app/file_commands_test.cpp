@@ -197,6 +197,8 @@ protected:
         writeFile("log05-96.CIS", bytesOf(otherLog));
         makeFifo(directory_ / "LOG06-96.CIS");
         makeSocket(directory_ / "LOG07-96.CIS");
+        // A device, under a log's name in the dialog's own directory.
+        std::filesystem::create_symlink("/dev/null", directory_ / "LOG08-96.CIS");
     }
 };
 
@@ -240,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedNameCase{"named_pipe", "LOG06-96.CIS", nullptr, "LOG06-96.CIS"},
         TypedNameCase{"named_pipe_in_other_case", "log06-96.cis", nullptr, "LOG06-96.CIS"},
         TypedNameCase{"socket", "LOG07-96.CIS", nullptr, "LOG07-96.CIS"},
-        TypedNameCase{"device", "/dev/null", nullptr, "/dev/null"}),
+        TypedNameCase{"device", "LOG08-96.CIS", nullptr, "LOG08-96.CIS"}),
     [](const auto& info) { return info.param.name; });
 
 class NewAfterARead : public FileCommands {

@@ -230,7 +230,9 @@ TEST_F(ReadFile, ModelWrittenWhileARunReadsIt) {
     settings.join();
     ASSERT_EQ(view.lines.size(), 28u);
     for (const std::string& line : view.lines) {
-        const std::string currency = charge(line).substr(DayLineColumns::chargeWidth - 3);
+        // The currency ends the line, however wide its charge.
+        ASSERT_GE(line.size(), 3u);
+        const std::string currency = line.substr(line.size() - 3);
         EXPECT_TRUE(currency == " DM" || currency == "EUR") << line;
     }
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
@@ -72,6 +73,10 @@ private:
                 (step.kind == ModalStep::messageBox && box == nullptr)) {
                 if (++state->tries < 2000) {
                     poll(state);
+                } else if (modal != nullptr) {
+                    // The step never came: close what stands instead, so that the test fails
+                    // on its steps rather than waiting in that window for ever.
+                    modal->close();
                 }
                 return;
             }
@@ -100,7 +105,10 @@ private:
         // matters once it holds each file that the patterns match (without regard to case). A
         // dialog that would never list one of them shows it after the time limit.
         const QDir directory = dialog.directory();
-        const QStringList matching = directory.entryList(dialog.nameFilters(), QDir::Files);
+        QStringList matching = directory.entryList(dialog.nameFilters(), QDir::Files);
+        // A link to a device is no file the dialog shows.
+        matching.removeIf(
+            [&](const QString& name) { return !QFileInfo(directory.filePath(name)).isFile(); });
         waitUntil(
             [&] {
                 return model->rowCount(view->rootIndex()) > 0 &&
@@ -138,6 +146,9 @@ private:
             return;
         }
         edit->setFocus();
+        // The name is typed whole, so the completer has nothing to add; its list, which comes up
+        // whenever the directory's reader catches up, would take the Return for itself.
+        edit->setCompleter(nullptr);
         QTest::keyClicks(edit, name);
         QTest::keyClick(edit, Qt::Key_Return);
     }

@@ -1,0 +1,131 @@
+// The settings window on its own, with an owner that records what it is asked: the notebook
+// needs nothing of the program's windows but its SettingsOwner.
+
+#include "application.h"
+#include "dialog_window.h"
+#include "model.h"
+#include "recording_beeper.h"
+#include "settings_owner.h"
+#include "settings_window.h"
+#include "trelxdlge.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingOwner : public SettingsOwner {
+public:
+    std::string getDLLStrings(int id) const override {
+        return application::userResourceLibrary().text(id);
+    }
+    int testProfile() override { return record("test"); }
+    int readProfile(int type) override { return record("read " + std::to_string(type)); }
+    int updateProfile(int type) override { return record("update " + std::to_string(type)); }
+    int setProfile() override { return record("set"); }
+    void setPDefaults(int type) override { record("defaults " + std::to_string(type)); }
+    void settingsApplied() override { record("applied"); }
+
+    // What was asked since the last look.
+    std::vector<std::string> asked() { return std::exchange(calls_, {}); }
+
+private:
+    int record(std::string call) {
+        calls_.push_back(std::move(call));
+        return 1;
+    }
+    std::vector<std::string> calls_;
+};
+
+using Calls = std::vector<std::string>;
+
+class SettingsOwnerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
+    }
+
+    void SetUp() override {
+        initMainStatics();
+        uCall = ctRegion2;
+        settings = new ASettingsWindow(&owner, &main);
+        settled();
+    }
+
+    static void settled() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void turn(PageHandle page) {
+        settings->pNotebook->turnToPage(page);
+        settled();
+    }
+
+    void click(int id) {
+        QTest::mouseClick(settings->pButtonFrame->pushButton(id), Qt::LeftButton);
+        settled();
+    }
+
+    RecordingBeeper beeper;
+    RecordingOwner owner;
+    QWidget main;
+    QPointer<ASettingsWindow> settings;
+};
+
+TEST_F(SettingsOwnerTest, EveryTurnReadsThePagesSection) {
+    EXPECT_EQ(owner.asked(), (Calls{"test", "read 2"})) << "Calltypes reads the selected type";
+    turn(settings->phLocal);
+    EXPECT_EQ(owner.asked(), (Calls{"test", "read 3"}));
+    turn(settings->phHolidays);
+    EXPECT_EQ(owner.asked(), (Calls{"test", "read 6"}));
+}
+
+TEST_F(SettingsOwnerTest, CancelAfterDefaultsReadsBackWhatDefaultsChanged) {
+    owner.asked();
+    click(idDefaultsButton);
+    turn(settings->phHolidays);
+    click(idDefaultsButton);
+    EXPECT_EQ(owner.asked(), (Calls{"defaults 5", "test", "read 6", "defaults 6"}));
+    click(idCancelButton);
+    EXPECT_EQ(settings, nullptr);
+    EXPECT_EQ(owner.asked(), (Calls{"test", "read 2", "read 6"})) << "no notice: nothing applied";
+}
+
+TEST_F(SettingsOwnerTest, ApplyStoresThePageAndTellsTheOwnerOnceGone) {
+    turn(settings->phRegion1);
+    owner.asked();
+    click(idApplyButton);
+    EXPECT_EQ(settings, nullptr);
+    EXPECT_EQ(owner.asked(), (Calls{"set", "update 1", "applied"}))
+        << "the zone applied is the selected one: no band table read back";
+    EXPECT_EQ(uCall.load(), unsigned(ctRegion1));
+}
+
+TEST_F(SettingsOwnerTest, NoNoticeOnceTheOwnerWindowIsGone) {
+    turn(settings->phHolidays);
+    settings->applyTiming();
+    owner.asked();
+    delete settings.data();
+    EXPECT_EQ(owner.asked(), (Calls{"applied"}));
+
+    settings = new ASettingsWindow(&owner, new QWidget);
+    settled();
+    settings->applyTiming();
+    QWidget* other = settings->parentWidget();
+    settings->setParent(nullptr, settings->windowFlags());
+    delete other;
+    owner.asked();
+    delete settings.data();
+    EXPECT_EQ(owner.asked(), Calls{}) << "its owner went before it";
+}
+
+} // namespace
