@@ -1,7 +1,8 @@
 #pragma once
 // The About box: a modeless frame of the About template that handles its own commands. Each
-// showAbout makes a further one; OK, like the close request of its system menu (Alt+F4), closes
-// only its own box, which then deletes itself. The main window keeps no reference to it.
+// showAbout makes a further one, offset from the one opened before; OK, like Escape and the close
+// request of its system menu (Alt+F4), closes only its own box, which then deletes itself. The
+// main window keeps no reference to it.
 
 #include "dialog_window.h"
 
@@ -17,4 +18,7 @@ public:
     void handleCommands();
     // OK posts a close request to this frame: true. Every other command: false, not handled.
     virtual bool command(int id);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

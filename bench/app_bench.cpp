@@ -40,6 +40,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,13 +145,6 @@ BENCHMARK(BM_StartUpAgainstAQtWindow)->Unit(benchmark::kMillisecond)->Iterations
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Ratio::printSummary();
-    benchmark::Shutdown();
-    return 0;
+std::unique_ptr<BenchSetting> setUpBenchmarks(int& argc, char** argv) {
+    return std::make_unique<WindowSetting>(argc, argv);
 }

@@ -1,12 +1,17 @@
 #pragma once
-// What the benchmarks of the main window share: the ten-year log in a directory of its own with a
-// first start's TRELX.INI beside it, and the event loop run as the program runs it
+// What the benchmarks of the main window share: their setting, the ten-year log in a directory of
+// its own with a first start's TRELX.INI beside it, and the event loop run as the program runs it
 // (event_loop.h).
 
 #include "application.h"
+#include "bench_main.h"
 #include "event_loop.h"
+#include "model.h"
+#include "quiet_profile_ui.h"
 #include "tariff_profile.h"
 #include "ten_year_log.h"
+
+#include <QApplication>
 
 #include <stdlib.h>
 
@@ -15,11 +20,25 @@
 #include <fstream>
 #include <string>
 
-class QuietProfileUi : public ProfileUi {
+// What the window benchmarks run in: the offscreen platform, the model's statics, the
+// application object and the English module.
+class WindowSetting : public BenchSetting {
 public:
-    std::string text(int id) const override { return application::userResourceLibrary().text(id); }
-    int showMessageBox(const std::string&, int, int) override { return 1; }
-    int showProfileError(const std::string&, const std::string&, bool) override { return 1; }
+    WindowSetting(int& argc, char** argv)
+        : offscreen_(offscreen())
+        , app_(argc, argv) {
+        initMainStatics();
+        application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
+    }
+
+private:
+    static bool offscreen() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return true;
+    }
+
+    bool offscreen_;
+    QApplication app_;
 };
 
 // A directory of its own for the profile, with the log beside it.
@@ -37,7 +56,7 @@ struct Workspace {
         std::filesystem::current_path(directory);
         log = (directory / "LOG01-90.CIS").string();
         std::ofstream(log, std::ios::binary) << tenYearLog();
-        QuietProfileUi ui;
+        QuietProfileUi ui(application::userResourceLibrary());
         setupDefaults(ui); // writes TRELX.INI here
     }
     ~Workspace() {

@@ -82,12 +82,6 @@ BENCHMARK(BM_NewAndTheSameLogAgainstStartUp)->Unit(benchmark::kMillisecond)->Ite
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+std::unique_ptr<BenchSetting> setUpBenchmarks(int& argc, char** argv) {
+    return std::make_unique<WindowSetting>(argc, argv);
 }

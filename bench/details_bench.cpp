@@ -19,6 +19,7 @@
 #include "ratios.h"
 #include "tariff_profile.h"
 #include "ten_year_log.h"
+#include "test_views.h"
 #include "view.h"
 #include "worker_threads.h"
 
@@ -37,22 +38,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class NullDetails : public DetailsView {
-public:
-    void setInfoText(int) override {}
-    int appendEntry(const std::string&) override { return entries++; }
-    void removeEntry(int) override { --entries; }
-    void insertEntry(int, const std::string&) override { ++entries; }
-    void enableMenuItem(int) override {}
-    void refresh() override {}
-    int entries = 0;
-};
 
 void BM_DetailsOfTheLastDay(benchmark::State& state) {
     const std::string& log = workspace().log;
@@ -105,14 +96,6 @@ BENCHMARK(BM_DetailsOfTheLastDay)->Unit(benchmark::kMillisecond)->Iterations(15)
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    initMainStatics();
-    QApplication app(argc, argv);
-    application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Ratio::printSummary();
-    benchmark::Shutdown();
-    return 0;
+std::unique_ptr<BenchSetting> setUpBenchmarks(int& argc, char** argv) {
+    return std::make_unique<WindowSetting>(argc, argv);
 }

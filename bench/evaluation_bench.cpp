@@ -4,6 +4,7 @@
 // 1,000,000 records against one of 10,000, each measured in a child process of its own. It
 // prints both figures and never fails.
 
+#include "bench_main.h"
 #include "ratios.h"
 
 #include "beep.h"
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -156,13 +158,9 @@ long childPeakKiB(const char* self, const std::string& path) {
     return usage.ru_maxrss;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    SilentBeeper beeper;
-    setBeeper(&beeper);
-    // One run alone, for the memory figure and for counting a run's instructions or cycles
-    // (perf stat, callgrind) when the machine is too busy for steady times.
+// One run alone, for the memory figure and for counting a run's instructions or cycles (perf
+// stat, callgrind) when the machine is too busy for steady times; -1 for none of these.
+int runAlone(int argc, char** argv) {
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--evaluate-once") == 0) {
         setUpTariff(argc == 4 ? static_cast<unsigned>(std::atoi(argv[3])) : unsigned{ctLongDist});
         BandTable uTiWork;
@@ -179,29 +177,50 @@ int main(int argc, char** argv) {
         }
         return characters == 0 ? 1 : 0;
     }
+    return -1;
+}
 
-    const Logs logs;
-    const auto add = [](const char* name, auto&&... arguments) {
-        benchmark::RegisterBenchmark(name, againstTheBareRead, arguments...)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(9);
-    };
-    add("evaluation", logs.records, unsigned{ctLongDist},
-        "evaluation of 1,000,000 records / bare read", 2.0);
-    add("evaluation_provider", logs.records, unsigned{ctProvider},
-        "the same with the provider charges / bare read", 3.0);
-    add("evaluation_sessions", logs.sessions, unsigned{ctLongDist},
-        "1,000,000 records among their sessions and events / bare read", 1.5);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Ratio::printSummary();
-    const long large = childPeakKiB(argv[0], logs.records);
-    const long small = childPeakKiB(argv[0], logs.small);
-    if (large >= 0 && small >= 0) {
-        std::printf("peak memory, 1,000,000 records less 10,000 records: %ld KiB (target under "
-                    "1024 KiB)\n",
-                    large - small);
+// The logs and the benchmarks on them; the memory figure once they have run.
+class EvaluationSetting : public BenchSetting {
+public:
+    explicit EvaluationSetting(const char* self)
+        : self_(self) {
+        setBeeper(&beeper_);
+        const auto add = [](const char* name, auto&&... arguments) {
+            benchmark::RegisterBenchmark(name, againstTheBareRead, arguments...)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(9);
+        };
+        add("evaluation", logs_.records, unsigned{ctLongDist},
+            "evaluation of 1,000,000 records / bare read", 2.0);
+        add("evaluation_provider", logs_.records, unsigned{ctProvider},
+            "the same with the provider charges / bare read", 3.0);
+        add("evaluation_sessions", logs_.sessions, unsigned{ctLongDist},
+            "1,000,000 records among their sessions and events / bare read", 1.5);
     }
-    benchmark::Shutdown();
-    return 0;
+    ~EvaluationSetting() override { setBeeper(nullptr); }
+
+    void afterRun() override {
+        const long large = childPeakKiB(self_, logs_.records);
+        const long small = childPeakKiB(self_, logs_.small);
+        if (large >= 0 && small >= 0) {
+            std::printf("peak memory, 1,000,000 records less 10,000 records: %ld KiB (target "
+                        "under 1024 KiB)\n",
+                        large - small);
+        }
+    }
+
+private:
+    SilentBeeper beeper_;
+    const char* self_;
+    const Logs logs_;
+};
+
+} // namespace
+
+std::unique_ptr<BenchSetting> setUpBenchmarks(int& argc, char** argv) {
+    if (const int code = runAlone(argc, argv); code >= 0) {
+        std::exit(code);
+    }
+    return std::make_unique<EvaluationSetting>(argv[0]);
 }

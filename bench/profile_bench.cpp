@@ -8,10 +8,13 @@
 // whether TRELX.INI holds the bytes that the writes one at a time left. It never fails.
 
 #include "beep.h"
+#include "bench_main.h"
 #include "model.h"
 #include "profile_file.h"
+#include "quiet_profile_ui.h"
 #include "resources.h"
 #include "tariff_profile.h"
+#include "test_views.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +27,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,23 +35,9 @@ namespace {
 
 const std::string iniFile = "TRELX.INI";
 
-class QuietProfileUi : public ProfileUi {
-public:
-    std::string text(int id) const override { return strings_.text(id); }
-    int showMessageBox(const std::string&, int, int) override { return 1; }
-    int showProfileError(const std::string&, const std::string&, bool) override { return 1; }
-
-private:
-    ResourceLibrary strings_{"TRELX2E", TRELVIX_BIN_DIR};
-};
-
-class Silence : public Beeper {
-public:
-    void beep(unsigned, unsigned) override {}
-};
-
 QuietProfileUi& ui() {
-    static QuietProfileUi quiet;
+    static const ResourceLibrary strings("TRELX2E", TRELVIX_BIN_DIR);
+    static QuietProfileUi quiet(strings);
     return quiet;
 }
 
@@ -200,32 +190,42 @@ void printVerdict(const KeepingReporter& reporter) {
                 goldenFile.c_str(), golden.size());
 }
 
+// A directory of its own on the disk, as the user's current directory would be, for as long as
+// the benchmarks run; the verdict once they have.
+class ProfileSetting : public BenchSetting {
+public:
+    ProfileSetting()
+        : previous_(std::filesystem::current_path()) {
+        if (::mkdtemp(directory_) == nullptr) {
+            std::exit(1);
+        }
+        std::filesystem::current_path(directory_);
+        setBeeper(&silence_);
+        registerAll();
+    }
+    ~ProfileSetting() override {
+        setBeeper(nullptr);
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(directory_);
+    }
+
+    // The repetitions of the three interleaved, so that a busy spell of the machine shows in the
+    // spread of each rather than in one of them; flags given on the command line come after.
+    std::vector<std::string> flags() const override {
+        return {"--benchmark_enable_random_interleaving=true"};
+    }
+    benchmark::BenchmarkReporter* reporter() override { return &reporter_; }
+    void afterRun() override { printVerdict(reporter_); }
+
+private:
+    char directory_[40] = "/var/tmp/trelvix-profile-bench-XXXXXX";
+    const std::filesystem::path previous_;
+    SilentBeeper silence_;
+    KeepingReporter reporter_;
+};
+
 } // namespace
 
-int main(int argc, char** argv) {
-    // A directory of its own on the disk, as the user's current directory would be.
-    char directory[] = "/var/tmp/trelvix-profile-bench-XXXXXX";
-    if (::mkdtemp(directory) == nullptr) {
-        return 1;
-    }
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(directory);
-    Silence silence;
-    setBeeper(&silence);
-    // The repetitions of the three interleaved, so that a busy spell of the machine shows in
-    // the spread of each rather than in one of them; flags given on the command line come after.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaved);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    registerAll();
-    KeepingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printVerdict(reporter);
-    benchmark::Shutdown();
-    setBeeper(nullptr);
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(directory);
-    return 0;
+std::unique_ptr<BenchSetting> setUpBenchmarks(int&, char**) {
+    return std::make_unique<ProfileSetting>();
 }

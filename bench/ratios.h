@@ -52,6 +52,9 @@ public:
 
     // Every ratio reported in this run, with the machine's load average, once the run is over.
     static void printSummary() {
+        if (summary().empty()) {
+            return;
+        }
         std::printf("load average: %s\n", loadAverage().c_str());
         for (const std::string& text : summary()) {
             std::printf("%s\n", text.c_str());

@@ -76,8 +76,8 @@ const Sections& noSections() {
     return none;
 }
 
-// The sections of `bytes`, read from the file in `state` at `readAt`; kept as its snapshot,
-// also when the bytes are damaged.
+// The sections of `bytes`, read from the file in `state` at `readAt`, kept as the file's
+// snapshot. Damaged bytes are kept as such, and fail with the file's state.
 Sections takeSnapshot(const std::string& fileName, const std::string& bytes, const FileState& state,
                       std::chrono::nanoseconds readAt) {
     Snapshot snapshot{state, settledBefore(state, readAt), nullptr, {}};
@@ -91,12 +91,19 @@ Sections takeSnapshot(const std::string& fileName, const std::string& bytes, con
     return snapshot.use();
 }
 
-void keepDamage(const std::string& fileName, const ProfileError& error,
-                std::chrono::nanoseconds readAt) {
-    if (error.fault() == ProfileFault::damaged && error.damagedFile()) {
-        const FileState& state = *error.damagedFile();
-        snapshots().keep(fileName,
-                         Snapshot{state, settledBefore(state, readAt), nullptr, error.what()});
+// Reads the bytes as `read` gives them; a file refused for its size or header before its bytes
+// were read is kept as damaged too.
+template <typename Read>
+auto readBytes(const std::string& fileName, std::chrono::nanoseconds readAt, Read read) {
+    try {
+        return read();
+    } catch (const ProfileError& error) {
+        if (error.fault() == ProfileFault::damaged && error.damagedFile()) {
+            const FileState& state = *error.damagedFile();
+            snapshots().keep(fileName,
+                             Snapshot{state, settledBefore(state, readAt), nullptr, error.what()});
+        }
+        throw;
     }
 }
 
@@ -110,16 +117,12 @@ Sections currentSections(const std::string& fileName) {
         return kept->use();
     }
     const auto readAt = wallClock();
-    try {
-        const std::optional<StoredProfile> stored = readStoredProfile(fileName);
-        if (!stored) {
-            return noSections(); // removed since it was looked at
-        }
-        return takeSnapshot(fileName, stored->bytes, stored->state, readAt);
-    } catch (const ProfileError& error) {
-        keepDamage(fileName, error, readAt);
-        throw;
+    const std::optional<StoredProfile> stored =
+        readBytes(fileName, readAt, [&] { return readStoredProfile(fileName); });
+    if (!stored) {
+        return noSections(); // removed since it was looked at
     }
+    return takeSnapshot(fileName, stored->bytes, stored->state, readAt);
 }
 
 // The profile as the locked file holds it.
@@ -128,12 +131,8 @@ ProfileSections lockedSections(const std::string& fileName, const ProfileWriter&
         return *kept->use();
     }
     const auto readAt = wallClock();
-    try {
-        return *takeSnapshot(fileName, writer.bytes(), writer.state(), readAt);
-    } catch (const ProfileError& error) {
-        keepDamage(fileName, error, readAt);
-        throw;
-    }
+    const std::string bytes = readBytes(fileName, readAt, [&] { return writer.bytes(); });
+    return *takeSnapshot(fileName, bytes, writer.state(), readAt);
 }
 
 } // namespace

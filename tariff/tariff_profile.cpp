@@ -94,9 +94,9 @@ const char* const damagedAtStart =
     "The built-in tariff is used. TRELX.INI is left as it is, and nothing is written to it.";
 const char* const damagedLater = "TRELX.INI is left as it is, and nothing is written to it.";
 
-// The state in which the profile was last reported damaged. Each operation reads the profile
-// afresh, so one left alone would otherwise give a box for every operation; a start, or a damage
-// that differs from the one reported, is told again.
+// The state in which the profile was last reported damaged. Every operation meets a damaged
+// profile anew, so one left alone would otherwise give a box for every operation; a start, or a
+// damage that differs from the one reported, is told again.
 std::optional<FileState> reportedDamage;
 
 // A profile opened on the file of the string table's name, working in one section.

@@ -30,10 +30,11 @@ public:
 constexpr int retryAnswer = 4;
 
 // Reads the call settings from section FAR. 1 when all three were read; 0 after the
-// wrong-profile box when a key is missing, the file cannot be used or `Call` lies outside 0 to 4.
+// wrong-profile box when a key is missing, the file cannot be used or `Call` lies outside 0 to 4;
+// 0 for a damaged profile, which is reported as such instead.
 int testProfile(ProfileUi& ui);
 
-// Writes the call settings into section FAR. 1, or 0 after a reported failure.
+// Writes the call settings into section FAR, in one save. 1, or 0 after a reported failure.
 int setProfile(ProfileUi& ui);
 
 // The section of a CallType; an empty text for a value without one (ctCallSettings).
@@ -44,7 +45,8 @@ std::string makePString(int type);
 // failure, with the words read before it taken and the others left as they were.
 int readProfile(int type, ProfileUi& ui);
 
-// Writes the section of `type` from the model, in the same way as readProfile reads it.
+// Writes the section of `type` from the model, in the same way as readProfile reads it, in one
+// save: a write that fails leaves the file as it was.
 int updateProfile(int type, ProfileUi& ui);
 
 // At start-up: reads the model from a good profile, or applies the defaults of every call type

@@ -275,7 +275,8 @@ void DialogWindow::makeGroups() {
             if (radios == nullptr) {
                 radios = new QButtonGroup(this);
             }
-            radio->setAutoExclusive(false);
+            // The group keeps the buttons exclusive; auto-exclusivity stays on, as it has no
+            // effect within a group and is what tells screen readers these are radio buttons.
             radios->addButton(radio);
         }
     }

@@ -181,6 +181,14 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     return helpRequest(static_cast<QWidget*>(watched));
 }
 
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool HelpWindow::display(const HelpPanel* panel, const QString& missing) {
     if (panel != nullptr) {
         browser_->setHtml(QString("<h2>%1</h2>%2")

@@ -75,6 +75,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape closes the window, as its system menu does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool display(const HelpPanel* panel, const QString& missing);

@@ -2,6 +2,7 @@
 
 #include "field_metrics.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -124,6 +125,12 @@ SpinButton::SpinButton(Style style, QWidget* parent)
     : QAbstractSpinBox(parent)
     , style_(style) {
     setStyle(spinButtonStyle());
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(this, value());
+            QAccessible::updateAccessibility(&changed);
+        }
+    });
     if (!style_.master) {
         setButtonSymbols(QAbstractSpinBox::NoButtons);
     }
@@ -138,8 +145,9 @@ void SpinButton::setRange(int minimum, int maximum) {
 }
 
 void SpinButton::setLimit(int characters) {
+    // The limit is the validator's, for what is typed: a text field's own maximum length would
+    // also cut what the program shows, so that a stored 100 appeared as 10.
     limit_ = characters > 0 ? characters : 0;
-    lineEdit()->setMaxLength(limit_ > 0 ? limit_ : 32767);
     updateGeometry();
 }
 
@@ -156,6 +164,10 @@ std::optional<int> SpinButton::currentNumber() const {
         return std::nullopt;
     }
     return number;
+}
+
+int SpinButton::value() const {
+    return numberOf(typedText()).value_or(shown_);
 }
 
 QString SpinButton::typedText() const {

@@ -15,6 +15,10 @@
 
 class SpinButton : public QAbstractSpinBox {
     Q_OBJECT
+    // What screen readers read as the field's value and range (besides the typed text).
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(int minimum READ minimum)
+    Q_PROPERTY(int maximum READ maximum)
 public:
     struct Style {
         bool numeric = true;
@@ -36,6 +40,8 @@ public:
     void setValue(int value);
     // The number the text shows when it is one within the range; none otherwise.
     std::optional<int> currentNumber() const;
+    // The number the text shows, in the range or not; the last one shown when it is no number.
+    int value() const;
     bool hasValidValue() const { return currentNumber().has_value(); }
     // The text as typed; text() of the base class is the same.
     QString typedText() const;

@@ -7,6 +7,7 @@
 #include "trelxdlge.h"
 
 #include <QPointer>
+#include <QTest>
 
 #include <algorithm>
 
@@ -68,8 +69,33 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, ClosingOne,
     testing::Values(CloseCase{"ok_button",
                               [](AboutWindow& box) { box.pushButton(idAboutOk)->click(); }},
-                    CloseCase{"close_request", [](AboutWindow& box) { box.close(); }}),
+                    CloseCase{"close_request", [](AboutWindow& box) { box.close(); }},
+                    CloseCase{"escape_key",
+                              [](AboutWindow& box) {
+                                  QTest::keyClick(box.pushButton(idAboutOk), Qt::Key_Escape);
+                              }}),
     [](const auto& info) { return info.param.name; });
+
+// A further box opens down and right of the one before, a title bar's height away, so that it is
+// seen; with that one closed, the next opens from the one still open.
+TEST_F(AboutBox, FurtherBoxesOpenCascaded) {
+    window->command(idAbout);
+    window->command(idAbout);
+    window->command(idAbout);
+    const auto open = boxes();
+    ASSERT_EQ(open.size(), 3);
+    const int step = open[1]->x() - open[0]->x();
+    EXPECT_GE(step, open[0]->fontMetrics().height());
+    EXPECT_EQ(open[1]->pos(), open[0]->pos() + QPoint(step, step));
+    EXPECT_EQ(open[2]->pos(), open[1]->pos() + QPoint(step, step));
+
+    QPointer<AboutWindow> last = open[2];
+    last->close();
+    ASSERT_TRUE(waitUntil([&] { return last.isNull(); }, 5000));
+    window->command(idAbout);
+    ASSERT_EQ(boxes().size(), 3);
+    EXPECT_EQ(boxes()[2]->pos(), open[1]->pos() + QPoint(step, step));
+}
 
 TEST_F(AboutBox, OnlyOkIsItsCommand) {
     window->command(idAbout);

@@ -616,6 +616,10 @@ TEST(SpinButton, ShowsTheProgramsNumberAsItIs) {
     spin->setValue(30); // a damaged profile's value is shown, not made another one
     EXPECT_EQ(spin->text(), "30");
     EXPECT_FALSE(spin->hasValidValue());
+    spin->setLimit(2);
+    spin->setValue(100); // longer than can be typed: shown whole, not cut to "10"
+    EXPECT_EQ(spin->text(), "100");
+    EXPECT_FALSE(spin->hasValidValue());
     spin->setValue(5);
     EXPECT_EQ(spin->text(), "05");
     EXPECT_EQ(spin->currentNumber(), 5);

@@ -3,6 +3,7 @@
 #include "resources.h"
 #include "trelxdlge.h"
 
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -46,6 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"missing_number", [](HelpWindow& h) { return h.showPanel(230); }, false,
                   "230 is missing"}),
     [](const auto& info) { return info.param.name; });
+
+TEST(HelpWindow, EscapeClosesIt) {
+    QWidget owner;
+    HelpWindow help(twoPanels(), "TRELX 2.0b Help", &owner);
+    help.showPanel(100);
+    ASSERT_TRUE(help.isVisible());
+    QTest::keyClick(help.browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+    help.showContents();
+    EXPECT_TRUE(help.isVisible()) << "the next request shows it again";
+}
 
 TEST(HelpWindow, FollowsLinksBetweenPanels) {
     HelpWindow help(twoPanels(), "TRELX 2.0b Help", nullptr);
