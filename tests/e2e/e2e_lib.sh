@@ -7,9 +7,9 @@
 #
 # Every wait has a time limit, so that a window manager that does not activate a window, or a
 # program that never shows one, fails the scenario instead of hanging it. A failing scenario
-# names the step it was at and leaves a screenshot of the display (an xwd file, e.g.
-# `convert xwd:failure.xwd failure.png`) and the program's output in $E2E_OUTPUT, which ctest
-# sets to the scenario's own folder in the build tree.
+# names the step it was at and leaves a screenshot of the display (failure.xwd, which
+# `xwud -in failure.xwd` shows) and the logs in $E2E_OUTPUT, which ctest sets to the scenario's
+# own folder in the build tree. A wait of 5 s or more is reported, to set the limits by.
 set -uo pipefail
 
 program=$1
@@ -46,7 +46,7 @@ require_tools() {
     fi
 }
 require_tools Xvfb:xvfb openbox:openbox xdotool:xdotool xwd:x11-apps xprop:x11-utils \
-    timeout:coreutils od:coreutils cmp:diffutils grep:grep sed:sed
+    xwininfo:x11-utils timeout:coreutils od:coreutils cmp:diffutils grep:grep sed:sed
 
 work=$(mktemp -d)
 pids=()
@@ -71,22 +71,22 @@ current_step="starting the display"
 # step TEXT: what the scenario does next, named when it fails there.
 step() {
     current_step=$*
-    echo "--- $current_step"
+    echo "--- $current_step" >&2
 }
 
 # Keeps what shows the failure: the whole display, the program's output, the window manager's.
 save_evidence() {
     mkdir -p "$output" || return
     if [[ -n ${DISPLAY:-} ]] && timeout 20 xwd -root -silent >"$output/failure.xwd" 2>/dev/null; then
-        echo "screenshot: $output/failure.xwd"
+        echo "screenshot: $output/failure.xwd" >&2
     fi
     cp "$work"/*.log "$output/" 2>/dev/null
-    echo "logs: $output"
+    echo "logs: $output" >&2
 }
 
 fail() {
     trap - TERM
-    echo "FAILED at step '$current_step': $*"
+    echo "FAILED at step '$current_step': $*" >&2
     save_evidence
     exit 1
 }
@@ -102,12 +102,16 @@ xdotool() {
 
 # wait_until SECONDS COMMAND...: true once COMMAND succeeds, false when SECONDS have passed.
 wait_until() {
-    local end=$((SECONDS + $1))
+    local start=$SECONDS end=$((SECONDS + $1))
     shift
     until "$@"; do
-        ((SECONDS < end)) || return 1
+        if ((SECONDS >= end)); then
+            ((end - start < 5)) || echo "gave up after $((SECONDS - start)) s: $*" >&2
+            return 1
+        fi
         sleep 0.1
     done
+    ((SECONDS - start < 5)) || echo "waited $((SECONDS - start)) s: $*" >&2
 }
 
 # Xvfb picks a free display itself and writes its number: no clash with another run. Where the
@@ -123,6 +127,7 @@ start_xvfb() {
         pids+=("$xvfb")
         return 0
     fi
+    kill -9 "$xvfb" 2>/dev/null
     return 1
 }
 if [[ -n ${E2E_DISPLAYS:-} ]]; then
@@ -140,16 +145,18 @@ export QT_QPA_PLATFORM=xcb
 echo "display $DISPLAY"
 
 # Without a window manager xdotool cannot close a Qt window; with openbox, Alt+F4 closes it as
-# a user's key does. Windows that show before openbox manages the display are never activated.
+# a user's key does. Openbox runs its start-up command once it has taken its keys: a window shown
+# before then is not activated, and an Alt+F4 pressed before then is lost.
 step "starting the window manager"
 # One that could not open the display (a new server on a loaded machine) is started again.
 start_openbox() {
-    openbox >>"$work/openbox.log" 2>&1 &
+    openbox --startup "touch $work/openbox.ready" >>"$work/openbox.log" 2>&1 &
     openbox_pid=$!
     pids+=($openbox_pid)
 }
 manages_display() {
-    timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    [[ -e $work/openbox.ready ]] &&
+        timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     kill -0 "$openbox_pid" 2>/dev/null || start_openbox
     return 1
 }
@@ -158,10 +165,11 @@ wait_until "$window_limit" manages_display || fail "openbox did not start: $(cat
 
 # The id of the visible window whose name matches, within SECONDS; empty on time-out.
 wait_for_window() {
-    local pattern=$1 seconds=$2 id end=$((SECONDS + $2))
+    local pattern=$1 id start=$SECONDS end=$((SECONDS + $2))
     while :; do
         id=$(timeout 10 xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1)
         if [[ -n $id ]]; then
+            ((SECONDS - start < 5)) || echo "waited $((SECONDS - start)) s: window $pattern" >&2
             echo "$id"
             return 0
         fi
@@ -196,10 +204,15 @@ window_active() {
         $(timeout 10 xdotool getwindowfocus 2>/dev/null) == "$id" ]]
 }
 
-# A click on the window's title bar, or, where none shows above it, in its top right corner.
+# A click on the window's title bar, or, where none shows above it, in its top right corner. Two
+# clicks on a title bar close together would be a double click, which maximizes the window.
+last_click=0
 click_on_window() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
+    local X Y WIDTH HEIGHT SCREEN WINDOW now
     eval "$(timeout 10 xdotool getwindowgeometry --shell "$1")" || return 1
+    now=$(date +%s%N)
+    ((now - last_click < 1500000000)) && sleep 1.5
+    last_click=$(date +%s%N)
     if ((Y >= 15)); then
         timeout 10 xdotool mousemove $((X + WIDTH / 2)) $((Y - 8)) click 1
     else
@@ -211,17 +224,32 @@ click_on_window() {
 # not activated the window in time (a loaded machine), a click on the window does it, as a user
 # would; a window that neither makes active fails the scenario.
 activate() {
-    local id=$1
-    timeout "$xdotool_limit" xdotool windowactivate --sync "$id" >/dev/null 2>&1 && return 0
-    timeout "$xdotool_limit" xdotool windowfocus --sync "$id" >/dev/null 2>&1 && return 0
-    echo "window $id was not activated in ${xdotool_limit} s: clicking on it"
+    local id=$1 start=$SECONDS
+    if timeout "$xdotool_limit" xdotool windowactivate --sync "$id" >/dev/null 2>&1 ||
+        timeout "$xdotool_limit" xdotool windowfocus --sync "$id" >/dev/null 2>&1; then
+        ((SECONDS - start < 5)) || echo "waited $((SECONDS - start)) s: activation of $id" >&2
+        return 0
+    fi
+    echo "window $id was not activated in ${xdotool_limit} s: clicking on it" >&2
     click_on_window "$id"
     wait_until "$xdotool_limit" window_active "$id" || fail "window $id could not be activated"
 }
 
+window_hidden() {
+    ! timeout 10 xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
+}
+
+# Alt+F4 in the window, until it no longer shows: on a loaded machine openbox now and then takes
+# the key before it has taken the window's activation, and closes nothing.
 close_with_alt_f4() {
-    activate "$1"
-    xdotool key --clearmodifiers alt+F4
+    local id=$1 end=$((SECONDS + window_limit))
+    while :; do
+        activate "$id"
+        xdotool key --clearmodifiers alt+F4
+        wait_until 10 window_hidden "$id" && return 0
+        ((SECONDS < end)) || return 1
+        echo "window $id still shows 10 s after Alt+F4: again" >&2
+    done
 }
 
 main_title='Trelvix  2.0b - Display your GCP Telephone Charges'

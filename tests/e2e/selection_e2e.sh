@@ -14,35 +14,33 @@ day=${last_day:0:10}
 start_trelvix "$samples/LOG03-96.CIS"
 
 # The read ends with its last day current and selected; Ctrl+C in the list copies that line.
+step "the read ends with the last day selected"
 line=""
-for _ in $(seq 30); do
+selects_last_day() {
     line=$(copied_line "$main")
-    [[ $line == "$last_day" ]] && break
-    sleep 0.3
-done
-[[ $line == "$last_day" ]] || fail "the list's current line is '$line', not '$last_day'"
+    [[ $line == "$last_day" ]]
+}
+wait_until "$window_limit" selects_last_day || fail "the list's current line is '$line', not '$last_day'"
 echo "read: $line"
 
 # Taller, as a user drags the border: the list then has room below its eight days.
-timeout 10 xdotool windowsize --sync "$main" 536 600 || fail "the window was not made taller"
+step "a taller window, a click below the days, Enter"
+timeout "$xdotool_limit" xdotool windowsize --sync "$main" 536 600 || fail "the window was not made taller"
 focus "$main"
 xdotool mousemove --window "$main" 260 480 click 1
 sleep 0.3
 xdotool key --clearmodifiers Return
-details=$(wait_for_window "^Details $day\$" 30) ||
+details=$(wait_for_window "^Details $day\$" "$window_limit") ||
     fail "Enter after a click below the last day opened no details of $day"
 echo "a click below the days, then Enter: $(xdotool getwindowname "$details")"
 
+step "Alt+F4 closes the details window"
 close_with_alt_f4 "$details"
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Details ' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Details ' >/dev/null 2>&1 &&
-    fail "Alt+F4 did not close the details window"
+wait_for_gone '^Details ' "$window_limit" || fail "Alt+F4 did not close the details window"
 
+step "Alt+F4 ends the program"
 close_with_alt_f4 "$main"
-wait_for_exit "$pid" 30
+wait_for_exit "$pid" "$window_limit"
 code=$?
 [[ $code -eq 0 ]] || fail "the main window's end gave exit code $code; program said: $(cat "$work/program.log")"
 echo "PASSED"
