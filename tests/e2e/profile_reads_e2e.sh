@@ -17,7 +17,9 @@ cp "$golden" TRELX.INI
 touch -d '1 hour ago' TRELX.INI
 
 step "a start under strace"
-strace -f -e trace=openat -o "$work/trace" "$program" /ENGLISH "$samples/LOG03-96.CIS" \
+# LeakSanitizer cannot run under ptrace: in an AddressSanitizer build the leak check is left to
+# the other scenarios.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -e trace=openat -o "$work/trace" "$program" /ENGLISH "$samples/LOG03-96.CIS" \
     >"$work/program.log" 2>&1 &
 pid=$!
 pids+=($pid)
