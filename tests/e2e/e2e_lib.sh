@@ -29,8 +29,9 @@ fi
 
 # Time limits, in seconds, set from runs on a machine loaded well past its cores (sanitizer
 # builds included), with a margin: one xdotool call that waits (activation, focus), a window to
-# appear or go, a process to end.
-xdotool_limit=${E2E_XDOTOOL_LIMIT:-15}
+# appear or go, a process to end. The xdotool calls that wait carry their 15 s in the line, so
+# that a reader (and the check of bounded waits) sees the bound where the wait is.
+xdotool_limit=15
 window_limit=${E2E_WINDOW_LIMIT:-60}
 
 # require_tools COMMAND:PACKAGE...: fails at once, naming each missing command and the Debian
@@ -225,8 +226,8 @@ click_on_window() {
 # would; a window that neither makes active fails the scenario.
 activate() {
     local id=$1 start=$SECONDS
-    if timeout "$xdotool_limit" xdotool windowactivate --sync "$id" >/dev/null 2>&1 ||
-        timeout "$xdotool_limit" xdotool windowfocus --sync "$id" >/dev/null 2>&1; then
+    if timeout 15 xdotool windowactivate --sync "$id" >/dev/null 2>&1 ||
+        timeout 15 xdotool windowfocus --sync "$id" >/dev/null 2>&1; then
         ((SECONDS - start < 5)) || echo "waited $((SECONDS - start)) s: activation of $id" >&2
         return 0
     fi

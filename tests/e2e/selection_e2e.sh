@@ -25,7 +25,7 @@ echo "read: $line"
 
 # Taller, as a user drags the border: the list then has room below its eight days.
 step "a taller window, a click below the days, Enter"
-timeout "$xdotool_limit" xdotool windowsize --sync "$main" 536 600 || fail "the window was not made taller"
+timeout 15 xdotool windowsize --sync "$main" 536 600 || fail "the window was not made taller"
 focus "$main"
 xdotool mousemove --window "$main" 260 480 click 1
 sleep 0.3
