@@ -4,7 +4,7 @@
 file(GLOB_RECURSE scripts "${FOLDER}/*.sh")
 set(unbounded "")
 foreach(script IN LISTS scripts)
-    file(STRINGS ${script} lines REGEX "xdotool.*(--sync|behave)")
+    file(STRINGS ${script} lines REGEX "xdotool.*([-][-]sync|behave)")
     foreach(line IN LISTS lines)
         if(NOT line MATCHES "^[ \t]*#" AND NOT line MATCHES "timeout")
             list(APPEND unbounded "${script}: ${line}")
