@@ -1,6 +1,7 @@
 #include "list_box.h"
 
 #include "cp850.h"
+#include "line_delegate.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -63,6 +64,7 @@ ListBox::ListBox(QWidget* parent)
     : QListView(parent)
     , model_(new LineListModel(this)) {
     setModel(model_);
+    setItemDelegate(new LineDelegate(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
