@@ -19,6 +19,8 @@
 #include <QMetaObject>
 #include <QVBoxLayout>
 
+#include <utility>
+
 DetailsFrame::DetailsFrame(const QString& title, APhoneWindow& main)
     : QWidget(nullptr, Qt::Window)
     , main_(&main)
@@ -81,8 +83,8 @@ void DetailsListView::setInfoText(int stringId) {
     feed_.later([w = main_, stringId] { w->setInfoText(stringId); });
 }
 
-int DetailsListView::appendEntry(const std::string& entry) {
-    return feed_.append(entry);
+int DetailsListView::appendEntry(std::string entry) {
+    return feed_.append(std::move(entry));
 }
 
 void DetailsListView::removeEntry(int index) {

@@ -60,7 +60,7 @@ public:
     DetailsListView(APhoneWindow& main, const DetailsFrame& frame);
 
     void setInfoText(int stringId) override;
-    int appendEntry(const std::string& entry) override;
+    int appendEntry(std::string entry) override;
     void removeEntry(int index) override;
     void insertEntry(int index, const std::string& entry) override;
     void enableMenuItem(int commandId) override;

@@ -8,6 +8,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 MainWindowView::MainWindowView(APhoneWindow& window, std::shared_ptr<GuiLink> link)
     : window_(&window)
     , feed_(std::move(link), *window.pListBox) {}
@@ -20,8 +22,8 @@ void MainWindowView::setStatusText(const std::string& text) {
     feed_.later([w = window_, text] { w->pStatusText->setText(fromCp850(text)); });
 }
 
-int MainWindowView::appendLine(const std::string& line) {
-    return feed_.append(line);
+int MainWindowView::appendLine(std::string line) {
+    return feed_.append(std::move(line));
 }
 
 void MainWindowView::selectLine(int index) {

@@ -22,7 +22,7 @@ public:
 
     void setInfoText(int stringId) override;
     void setStatusText(const std::string& text) override;
-    int appendLine(const std::string& line) override;
+    int appendLine(std::string line) override;
     void selectLine(int index) override;
     void enableMenuItem(int commandId) override;
     void setLoaded() override;

@@ -23,7 +23,7 @@ public:
     virtual ~EvaluationView() = default;
     virtual void setInfoText(int stringId) = 0; // info area resting text by id
     virtual void setStatusText(const std::string& text) = 0;
-    virtual int appendLine(const std::string& line) = 0; // main list; index from 0
+    virtual int appendLine(std::string line) = 0; // main list; index from 0
     virtual void selectLine(int index) = 0;
     virtual void enableMenuItem(int commandId) = 0;
     virtual void setLoaded() = 0; // bLoaded = 1
@@ -40,7 +40,7 @@ class DetailsView { // the details list of one details window, plus the main win
 public:
     virtual ~DetailsView() = default;
     virtual void setInfoText(int stringId) = 0;
-    virtual int appendEntry(const std::string& entry) = 0;
+    virtual int appendEntry(std::string entry) = 0;
     virtual void removeEntry(int index) = 0;
     virtual void insertEntry(int index, const std::string& entry) = 0;
     virtual void enableMenuItem(int commandId) = 0;

@@ -8,6 +8,7 @@
 
 #include <iterator>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,8 +139,8 @@ void ListFeed::add(Edit edit) {
     }
 }
 
-int ListFeed::append(const std::string& line) {
-    add({Edit::append, 0, line, {}});
+int ListFeed::append(std::string line) {
+    add({Edit::append, 0, std::move(line), {}});
     return nextIndex_++;
 }
 

@@ -33,7 +33,7 @@ public:
     ListFeed& operator=(const ListFeed&) = delete;
 
     // The index the line gets in the list.
-    int append(const std::string& line);
+    int append(std::string line);
     // As ListBox's, in their turn after the edits before.
     void insert(int index, const std::string& line);
     void remove(int index);

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 constexpr int eventsADay = 1500;
@@ -42,8 +44,8 @@ protected:
     std::vector<std::string> detailsOf(int row) const {
         struct Collect : DetailsView {
             void setInfoText(int) override {}
-            int appendEntry(const std::string& e) override {
-                entries.push_back(e);
+            int appendEntry(std::string e) override {
+                entries.push_back(std::move(e));
                 return static_cast<int>(entries.size()) - 1;
             }
             void removeEntry(int i) override { entries.erase(entries.begin() + i); }

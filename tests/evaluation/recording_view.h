@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class RecordingView : public EvaluationView {
@@ -14,8 +15,8 @@ public:
         status = text;
         calls.push_back("status");
     }
-    int appendLine(const std::string& line) override {
-        lines.push_back(line);
+    int appendLine(std::string line) override {
+        lines.push_back(std::move(line));
         calls.push_back("append");
         if (onAppend) {
             onAppend(static_cast<int>(lines.size()));

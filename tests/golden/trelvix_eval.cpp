@@ -27,6 +27,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -122,8 +123,8 @@ void setUpTariff(const std::filesystem::path& profile, const StringSource& strin
 class DetailsListing : public DetailsView {
 public:
     void setInfoText(int) override {}
-    int appendEntry(const std::string& entry) override {
-        entries.push_back(entry);
+    int appendEntry(std::string entry) override {
+        entries.push_back(std::move(entry));
         return static_cast<int>(entries.size()) - 1;
     }
     void removeEntry(int index) override {

@@ -5,13 +5,14 @@
 #include "view.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class RecordingDetails : public DetailsView {
 public:
     void setInfoText(int stringId) override { calls.push_back("info " + std::to_string(stringId)); }
-    int appendEntry(const std::string& entry) override {
-        entries.push_back(entry);
+    int appendEntry(std::string entry) override {
+        entries.push_back(std::move(entry));
         return static_cast<int>(entries.size()) - 1;
     }
     void removeEntry(int index) override {

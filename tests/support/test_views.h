@@ -8,13 +8,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NullView : public EvaluationView {
 public:
     void setInfoText(int) override {}
     void setStatusText(const std::string&) override {}
-    int appendLine(const std::string&) override { return lines++; }
+    int appendLine(std::string) override { return lines++; }
     void selectLine(int) override {}
     void enableMenuItem(int) override {}
     void setLoaded() override {}
@@ -27,8 +28,8 @@ class CollectingView : public EvaluationView {
 public:
     void setInfoText(int) override {}
     void setStatusText(const std::string& text) override { status = text; }
-    int appendLine(const std::string& line) override {
-        lines.push_back(line);
+    int appendLine(std::string line) override {
+        lines.push_back(std::move(line));
         return static_cast<int>(lines.size()) - 1;
     }
     void selectLine(int) override {}
@@ -45,7 +46,7 @@ public:
 class NullDetails : public DetailsView {
 public:
     void setInfoText(int) override {}
-    int appendEntry(const std::string&) override { return entries++; }
+    int appendEntry(std::string) override { return entries++; }
     void removeEntry(int index) override {
         if (index < 0 || index >= entries) {
             std::abort();
