@@ -44,22 +44,30 @@ HelpWindow::HelpWindow(HelpFile file, const QString& title, QWidget* owner)
 
 HelpWindow::HelpWindow(std::function<HelpFile()> load, const QString& title, QWidget* owner)
     : QWidget(owner, Qt::Window)
-    , load_(std::move(load))
-    , browser_(new QTextBrowser(this)) {
+    , load_(std::move(load)) {
     setWindowTitle(title);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
-    browser_->setOpenLinks(false);
-    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        if (url.scheme() == "panel") {
-            showPanel(url.path().toInt());
-        }
-    });
     resize(480, 360);
     // F1 reaches whichever widget has the keyboard, an open menu included: only the application
     // sees every one of them first.
     qApp->installEventFilter(this);
+}
+
+// A rich-text browser is costly to build and most starts ask for no help: it is made for the
+// first panel shown.
+QTextBrowser* HelpWindow::browser() {
+    if (browser_ == nullptr) {
+        browser_ = new QTextBrowser(this);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(browser_);
+        browser_->setOpenLinks(false);
+        connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+            if (url.scheme() == "panel") {
+                showPanel(url.path().toInt());
+            }
+        });
+    }
+    return browser_;
 }
 
 const HelpFile& HelpWindow::file() const {
@@ -191,15 +199,15 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 
 bool HelpWindow::display(const HelpPanel* panel, const QString& missing) {
     if (panel != nullptr) {
-        browser_->setHtml(QString("<h2>%1</h2>%2")
-                              .arg(QString::fromUtf8(panel->title).toHtmlEscaped(),
-                                   QString::fromUtf8(panel->body)));
+        browser()->setHtml(QString("<h2>%1</h2>%2")
+                               .arg(QString::fromUtf8(panel->title).toHtmlEscaped(),
+                                    QString::fromUtf8(panel->body)));
     } else {
         QString text = missing;
         if (!file().ok()) {
             text += "\n" + QString::fromUtf8(file().error());
         }
-        browser_->setPlainText(text);
+        browser()->setPlainText(text);
     }
     show();
     raise();

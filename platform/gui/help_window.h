@@ -71,7 +71,8 @@ public:
     bool systemCommand(const QWidget* window, int id);
 
     const HelpFile& file() const;
-    QTextBrowser* browser() const { return browser_; }
+    // The window's text: built on first use.
+    QTextBrowser* browser();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,7 +88,7 @@ private:
 
     mutable std::function<HelpFile()> load_;
     mutable std::optional<HelpFile> file_;
-    QTextBrowser* browser_;
+    QTextBrowser* browser_ = nullptr;
     const ResourceLibrary* module_ = nullptr;
     std::span<const ResHelpWindow> table_;
     std::map<const QObject*, int> windows_; // associated window, its help-table window id
