@@ -4,7 +4,7 @@
 // Evaluation: a log of ten years (3,650 days, about 100,000 records) evaluated into the real main
 // window on the offscreen platform, from the start of the read until its last operation has
 // taken effect (bLoaded is 1, New enabled) and the list is painted; against the same log
-// evaluated without windows.
+// evaluated without windows on a worker thread, where the window's read runs too.
 //
 // Start-up: start_trelvix, which starts as TRELVIX does (module, profile, main window, start-up
 // log) and exits once the window is shown with the sample log evaluated and painted; against
@@ -60,15 +60,20 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
     double windowSeconds = 0;
     double plainSeconds = 0;
     int lines = 0;
-    for (auto _ : state) {
-        double plain = 0;
-        {
+    // On a worker, as the window's read runs: both sides run where the machine puts a worker.
+    const auto plainRun = [&] {
+        double seconds = 0;
+        startWorker([&] {
             NullView view;
             BandTable work;
             const auto begin = Clock::now();
             readFile(log, {" Calls ", " Min. ", " Sec. ", " Units "}, work, view);
-            plain = std::chrono::duration<double>(Clock::now() - begin).count();
-        }
+            seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        });
+        waitForWorkers(std::chrono::seconds(10));
+        return seconds;
+    };
+    const auto windowRun = [&] {
         APhoneWindow window(idMainWindow);
         // Shown and painted before the time starts: what is measured is the read alone.
         runUntil([&] { return exposed(window); });
@@ -82,9 +87,14 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
         // The read's last operation is "New" enabled.
         runUntil([&] { return window.bLoaded == 1 && window.pMenuBar->isItemEnabled(idNew); });
         paintNow(window.pListBox->viewport());
-        const double inWindow = std::chrono::duration<double>(Clock::now() - begin).count();
+        const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
         waitForWorkers(std::chrono::seconds(10));
         lines = window.pListBox->count();
+        return seconds;
+    };
+    for (auto _ : state) {
+        const double plain = bestOf(plainRun);
+        const double inWindow = bestOf(windowRun);
         ratio.add(inWindow, plain);
         windowSeconds += inWindow;
         plainSeconds += plain;
@@ -94,7 +104,7 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
     state.counters["plain_ms"] = 1000 * plainSeconds / state.iterations();
     ratio.report(state, "ratio");
 }
-BENCHMARK(BM_EvaluationIntoTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(11);
+BENCHMARK(BM_EvaluationIntoTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // --- Start-up: two programs of their own ---
 
@@ -131,8 +141,8 @@ void BM_StartUpAgainstAQtWindow(benchmark::State& state) {
     double trelvixSeconds = 0;
     double minimalSeconds = 0;
     for (auto _ : state) {
-        const double started = runChild(trelvix);
-        const double qtOnly = runChild(minimal);
+        const double started = bestOf([&] { return runChild(trelvix); });
+        const double qtOnly = bestOf([&] { return runChild(minimal); });
         ratio.add(started, qtOnly);
         trelvixSeconds += started;
         minimalSeconds += qtOnly;

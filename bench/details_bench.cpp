@@ -4,7 +4,8 @@
 // The log of ten years is loaded into the real main window on the offscreen platform, its last
 // day line selected. Timed: from Enter in the main list until the listing's end has taken effect
 // (its last operations reach the windows as one task: "Print Details" enabled means all of them)
-// and the details list is painted; against listDetails of the same day line without windows.
+// and the details list is painted; against listDetails of the same day line without windows, on a
+// worker thread as the window's listing.
 // sync_ms shows the part until Enter returns (the frame built and shown, the thread started).
 
 #include "application.h"
@@ -61,14 +62,19 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
         const int last = window.pListBox->count() - 1;
         window.pListBox->select(last);
         const std::string dayLine = window.pListBox->text(last);
-        for (auto _ : state) {
-            double plain = 0;
-            {
+        // On a worker, as the window's listing runs.
+        const auto plainRun = [&] {
+            double seconds = 0;
+            startWorker([&] {
                 NullDetails view;
                 const auto begin = Clock::now();
                 listDetails(dayLine, log, window.isSec, window.isConnect, view);
-                plain = std::chrono::duration<double>(Clock::now() - begin).count();
-            }
+                seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+            });
+            waitForWorkers(std::chrono::seconds(10));
+            return seconds;
+        };
+        const auto windowRun = [&] {
             QApplication::processEvents();
             const auto begin = Clock::now();
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -76,9 +82,14 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
             syncSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
             runUntil([&] { return window.pMenuBar->isItemEnabled(idPrintDetails); });
             window.pDetailBox->viewport()->repaint();
-            const double inWindow = std::chrono::duration<double>(Clock::now() - begin).count();
-            // The details thread returns right after; the next round starts without it.
+            const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+            // The details thread returns right after; the next run starts without it.
             runUntil([&] { return workersRunning() == 0; });
+            return seconds;
+        };
+        for (auto _ : state) {
+            const double plain = bestOf(plainRun);
+            const double inWindow = bestOf(windowRun);
             ratio.add(inWindow, plain);
             windowSeconds += inWindow;
             plainSeconds += plain;
@@ -89,7 +100,7 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
     state.counters["entries"] = entries;
     state.counters["window_ms"] = 1000 * windowSeconds / state.iterations();
     state.counters["plain_ms"] = 1000 * plainSeconds / state.iterations();
-    state.counters["sync_ms"] = 1000 * syncSeconds / state.iterations();
+    state.counters["sync_ms"] = 1000 * syncSeconds / (state.iterations() * runsPerRound);
     ratio.report(state, "ratio");
 }
 BENCHMARK(BM_DetailsOfTheLastDay)->Unit(benchmark::kMillisecond)->Iterations(15);

@@ -3,6 +3,9 @@
 // busy machine slows both alike, and the ratio's spread over the rounds of one run shows how busy
 // it was. Reported as counters (name_min, name_median, name_max) and, at the end of the run, as
 // one line each with the goal, so that a verdict rests on the median, not on one round.
+//
+// Within a round each side takes the best of a few runs (bestOf): a moment when the machine is
+// busy elsewhere slows one run, not the round.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +14,19 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+// Runs in one round of each side: the fastest counts.
+inline constexpr int runsPerRound = 3;
+
+// The shortest of `runs` times that `timed` gives, in seconds.
+template <typename Timed>
+double bestOf(Timed timed, int runs = runsPerRound) {
+    double best = timed();
+    for (int run = 1; run < runs; ++run) {
+        best = std::min(best, timed());
+    }
+    return best;
+}
 
 struct Spread {
     double min = 0;
