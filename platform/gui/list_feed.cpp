@@ -16,12 +16,14 @@ namespace {
 constexpr int batchMilliseconds = 10;
 } // namespace
 
-// One change of the list that the worker issued, or another operation gathered among them.
+// One change of the list that the worker issued, or another operation gathered among them. The
+// lines appended one after the other are one edit: a listing of thousands costs a few edits.
 struct ListFeed::Edit {
     enum Kind { append, insert, remove, operation } kind;
     int index;
-    std::string line;
-    std::function<void()> op;
+    std::string line;               // insert
+    std::vector<std::string> lines; // append
+    std::function<void()> op;       // operation
 };
 
 // Edits issued but not yet made; shared with the queued insertions.
@@ -58,20 +60,10 @@ struct ListFeed::Batch {
             }
             return;
         }
-        std::vector<std::string> appended;
-        const auto appendRun = [&] {
-            if (!appended.empty()) {
-                list->append(std::move(appended));
-                appended.clear();
-            }
-        };
         for (Edit& edit : pending) {
             if (edit.kind == Edit::append) {
-                appended.push_back(std::move(edit.line));
-                continue;
-            }
-            appendRun();
-            if (edit.kind == Edit::insert) {
+                list->append(std::move(edit.lines));
+            } else if (edit.kind == Edit::insert) {
                 list->insert(edit.index, edit.line);
             } else if (edit.kind == Edit::remove) {
                 list->remove(edit.index);
@@ -79,7 +71,6 @@ struct ListFeed::Batch {
                 edit.op();
             }
         }
-        appendRun();
     }
 
     const QPointer<ListBox> list; // read on the GUI thread only
@@ -108,7 +99,6 @@ ListFeed::~ListFeed() {
 }
 
 void ListFeed::add(Edit edit) {
-    bool schedule = false;
     {
         std::lock_guard lock(batch_->mutex);
         const bool operation = edit.kind == Edit::operation;
@@ -116,50 +106,61 @@ void ListFeed::add(Edit edit) {
             batch_->firstOperation = batch_->edits.size();
         }
         batch_->edits.push_back(std::move(edit));
-        if (operation) {
-            return; // waits for its hand-over
+        if (operation || std::exchange(batch_->insertionDue, true)) {
+            return; // an operation waits for its hand-over
         }
-        schedule = !batch_->insertionDue;
-        batch_->insertionDue = true;
     }
-    if (schedule) {
-        link_->post([batch = batch_, weak = std::weak_ptr<GuiLink>(link_)] {
-            if (batch->list.isNull()) {
-                return;
-            }
-            // The list is the timer's context: a list that goes takes the timer with it. A link
-            // revoked meanwhile lets no edit through.
-            QTimer::singleShot(batchMilliseconds, batch->list.data(), [batch, weak] {
-                const std::shared_ptr<GuiLink> link = weak.lock();
-                if (link && !link->isRevoked()) {
-                    batch->insert(false);
-                }
-            });
-        });
-    }
+    scheduleInsertion();
 }
 
 int ListFeed::append(std::string line) {
-    add({Edit::append, 0, std::move(line), {}});
+    {
+        std::lock_guard lock(batch_->mutex);
+        std::vector<Edit>& edits = batch_->edits;
+        if (edits.empty() || edits.back().kind != Edit::append) {
+            edits.push_back({Edit::append, 0, {}, {}, {}});
+        }
+        edits.back().lines.push_back(std::move(line));
+        if (std::exchange(batch_->insertionDue, true)) {
+            return nextIndex_++;
+        }
+    }
+    scheduleInsertion();
     return nextIndex_++;
+}
+
+void ListFeed::scheduleInsertion() {
+    link_->post([batch = batch_, weak = std::weak_ptr<GuiLink>(link_)] {
+        if (batch->list.isNull()) {
+            return;
+        }
+        // The list is the timer's context: a list that goes takes the timer with it. A link
+        // revoked meanwhile lets no edit through.
+        QTimer::singleShot(batchMilliseconds, batch->list.data(), [batch, weak] {
+            const std::shared_ptr<GuiLink> link = weak.lock();
+            if (link && !link->isRevoked()) {
+                batch->insert(false);
+            }
+        });
+    });
 }
 
 void ListFeed::insert(int index, const std::string& line) {
     if (index >= 0) {
         ++nextIndex_;
     }
-    add({Edit::insert, index, line, {}});
+    add({Edit::insert, index, line, {}, {}});
 }
 
 void ListFeed::remove(int index) {
     if (index >= 0 && index < nextIndex_) {
         --nextIndex_;
     }
-    add({Edit::remove, index, {}, {}});
+    add({Edit::remove, index, {}, {}, {}});
 }
 
 void ListFeed::later(std::function<void()> op) {
-    add({Edit::operation, 0, {}, std::move(op)});
+    add({Edit::operation, 0, {}, {}, std::move(op)});
 }
 
 void ListFeed::post() {

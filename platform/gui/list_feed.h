@@ -54,6 +54,8 @@ private:
     struct Edit;
     struct Batch;
     void add(Edit edit);
+    // A batch's insertion, a few milliseconds from now.
+    void scheduleInsertion();
 
     std::shared_ptr<GuiLink> link_;
     std::shared_ptr<Batch> batch_;
