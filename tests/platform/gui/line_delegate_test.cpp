@@ -72,21 +72,20 @@ const std::vector<std::string> dayLines{
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, LineDelegatePaint,
-    testing::Values(
-        PaintCase{"day_lines", dayLines, -1, false, true, 560},
-        PaintCase{"a_selected_line", dayLines, 2, false, true, 560},
-        PaintCase{"the_keyboard_on_the_selected_line", dayLines, 1, true, true, 560},
-        PaintCase{"a_disabled_list", dayLines, 0, false, false, 560},
-        PaintCase{"lines_wider_than_the_list", dayLines, 0, true, true, 300},
-        PaintCase{"code_page_850_letters",
-                  {"Detail B\x81"
-                   "cher\x84 \x9c 12.00",
-                   "\xc9\xcd\xbb \xb3 \xc8\xcd\xbc"},
-                  0,
-                  false,
-                  true,
-                  300},
-        PaintCase{"an_empty_line", {"", "x"}, 0, false, true, 300}),
+    testing::Values(PaintCase{"day_lines", dayLines, -1, false, true, 560},
+                    PaintCase{"a_selected_line", dayLines, 2, false, true, 560},
+                    PaintCase{"the_keyboard_on_the_selected_line", dayLines, 1, true, true, 560},
+                    PaintCase{"a_disabled_list", dayLines, 0, false, false, 560},
+                    PaintCase{"lines_wider_than_the_list", dayLines, 0, true, true, 300},
+                    PaintCase{"code_page_850_letters",
+                              {"Detail B\x81"
+                               "cher\x84 \x9c 12.00",
+                               "\xc9\xcd\xbb \xb3 \xc8\xcd\xbc"},
+                              0,
+                              false,
+                              true,
+                              300},
+                    PaintCase{"an_empty_line", {"", "x"}, 0, false, true, 300}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
