@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
 
 #include <cmath>
@@ -15,6 +17,34 @@ QPalette::ColorGroup colorGroup(const QStyleOptionViewItem& item) {
         return QPalette::Disabled;
     }
     return item.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
+}
+
+// The line one glyph after the other, each an advance of the fixed-pitch font further right, as
+// shaping would place them: false, and nothing drawn, when the font lacks a glyph of it (another
+// font stands in for it then) or is not of fixed pitch.
+bool drawFixedPitch(QPainter* painter, QPointF baseline, const QString& text, const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    if (glyphs.size() != text.size() || glyphs.contains(0)) {
+        return false;
+    }
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    qreal x = 0;
+    for (const QPointF& advance : advances) {
+        if (advance != advances.front()) {
+            return false;
+        }
+        positions.append(QPointF(x, 0));
+        x += advance.x();
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter->drawGlyphRun(baseline, run);
+    return true;
 }
 
 // The text of `item` as the style draws a single line: inside its focus-frame margins, at the
@@ -39,8 +69,11 @@ void drawLine(QPainter* painter, const QStyleOptionViewItem& item, const QStyle*
     painter->setPen(item.palette.color(colorGroup(item), item.state & QStyle::State_Selected
                                                              ? QPalette::HighlightedText
                                                              : QPalette::Text));
-    painter->setFont(item.font);
-    painter->drawText(QPointF(room.left(), top + metrics.ascent()), shown);
+    const QPointF baseline(room.left(), top + metrics.ascent());
+    if (!drawFixedPitch(painter, baseline, shown, item.font)) {
+        painter->setFont(item.font);
+        painter->drawText(baseline, shown);
+    }
 }
 
 // The keyboard's frame around the current row, as the style draws it over the row's text.

@@ -13,7 +13,8 @@
 namespace {
 
 // A list as the windows show it: some lines, one of them selected and current, the keyboard on
-// it or not, the list enabled or not, wide enough for its lines or not.
+// it or not, the list enabled or not, wide enough for its lines or not, in the fixed-pitch font of
+// the windows or another.
 struct PaintCase {
     const char* name;
     std::vector<std::string> lines;
@@ -21,6 +22,7 @@ struct PaintCase {
     bool focused;
     bool enabled;
     int width;
+    const char* font = "DejaVu Sans Mono";
 };
 
 class LineDelegatePaint : public testing::TestWithParam<PaintCase> {};
@@ -34,7 +36,7 @@ QImage painted(ListBox& list) {
 TEST_P(LineDelegatePaint, PaintsWhatTheStylePaints) {
     const PaintCase& c = GetParam();
     ListBox list;
-    list.setFont(QFont("DejaVu Sans Mono", 10));
+    list.setFont(QFont(c.font, 10));
     for (const std::string& line : c.lines) {
         list.append(line);
     }
@@ -85,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                               false,
                               true,
                               300},
-                    PaintCase{"an_empty_line", {"", "x"}, 0, false, true, 300}),
+                    PaintCase{"an_empty_line", {"", "x"}, 0, false, true, 300},
+                    // Not of fixed pitch: shaped as the style shapes it.
+                    PaintCase{"a_proportional_font", dayLines, 1, true, true, 560, "DejaVu Sans"}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
