@@ -60,18 +60,12 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
     double windowSeconds = 0;
     double plainSeconds = 0;
     int lines = 0;
-    // On a worker, as the window's read runs: both sides run where the machine puts a worker.
     const auto plainRun = [&] {
-        double seconds = 0;
-        startWorker([&] {
+        return secondsOnWorker([&] {
             NullView view;
             BandTable work;
-            const auto begin = Clock::now();
             readFile(log, {" Calls ", " Min. ", " Sec. ", " Units "}, work, view);
-            seconds = std::chrono::duration<double>(Clock::now() - begin).count();
         });
-        waitForWorkers(std::chrono::seconds(10));
-        return seconds;
     };
     const auto windowRun = [&] {
         APhoneWindow window(idMainWindow);

@@ -10,14 +10,17 @@
 #include "quiet_profile_ui.h"
 #include "tariff_profile.h"
 #include "ten_year_log.h"
+#include "worker_threads.h"
 
 #include <QApplication>
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 // What the window benchmarks run in: the offscreen platform, the model's statics, the
@@ -68,4 +71,17 @@ struct Workspace {
 inline Workspace& workspace() {
     static Workspace instance;
     return instance;
+}
+
+// The seconds that `body` takes on a worker thread, where the windows' reads and listings run:
+// a baseline timed there runs where the machine puts a worker, as the path it is held against.
+inline double secondsOnWorker(const std::function<void()>& body) {
+    double seconds = 0;
+    startWorker([&] {
+        const auto begin = std::chrono::steady_clock::now();
+        body();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    });
+    waitForWorkers(std::chrono::seconds(10));
+    return seconds;
 }

@@ -62,17 +62,11 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
         const int last = window.pListBox->count() - 1;
         window.pListBox->select(last);
         const std::string dayLine = window.pListBox->text(last);
-        // On a worker, as the window's listing runs.
         const auto plainRun = [&] {
-            double seconds = 0;
-            startWorker([&] {
+            return secondsOnWorker([&] {
                 NullDetails view;
-                const auto begin = Clock::now();
                 listDetails(dayLine, log, window.isSec, window.isConnect, view);
-                seconds = std::chrono::duration<double>(Clock::now() - begin).count();
             });
-            waitForWorkers(std::chrono::seconds(10));
-            return seconds;
         };
         const auto windowRun = [&] {
             QApplication::processEvents();
