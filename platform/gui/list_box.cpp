@@ -2,10 +2,12 @@
 
 #include "cp850.h"
 #include "line_delegate.h"
+#include "scroll_bar_style.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -70,6 +72,7 @@ ListBox::ListBox(QWidget* parent)
     , model_(new LineListModel(this)) {
     setModel(model_);
     setItemDelegate(new LineDelegate(this));
+    verticalScrollBar()->setStyle(scrollBarStyle());
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
