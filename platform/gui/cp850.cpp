@@ -2,40 +2,65 @@
 
 #include <QList>
 
-#include "iconv_converter.h"
-
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
-QString fromCp850(std::string_view bytes) {
-    thread_local IconvConverter decoder("UTF-8", "CP850");
-    std::string utf8;
-    // A byte of code page 850 becomes at most three bytes of UTF-8.
-    if (!decoder.valid() || !decoder.convert(bytes, utf8, 3)) {
-        // Without the converter every byte is at least shown as something.
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+namespace {
+
+// Code page 850 is one character a byte, its lower half ASCII: the upper half as Unicode, for
+// 0x80 to 0xFF. A table rather than a converter: a line of the lists is decoded at every paint.
+constexpr std::array<char16_t, 128> upperHalf{
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, // 0x80
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, //
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, // 0x90
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, //
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, // 0xA0
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, //
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, // 0xB0
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, //
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, // 0xC0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4, //
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, // 0xD0
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, //
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, // 0xE0
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4, //
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, // 0xF0
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
+
+QChar decoded(unsigned char byte) {
+    return byte < 0x80 ? QChar(byte) : QChar(upperHalf[byte - 0x80]);
+}
+
+// The byte of a character, '?' for one the code page lacks.
+char encoded(char32_t codePoint) {
+    if (codePoint < 0x80) {
+        return static_cast<char>(codePoint);
     }
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const auto found = std::find(upperHalf.begin(), upperHalf.end(), codePoint);
+    if (found == upperHalf.end()) {
+        return '?';
+    }
+    return static_cast<char>(0x80 + std::distance(upperHalf.begin(), found));
+}
+
+} // namespace
+
+QString fromCp850(std::string_view bytes) {
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        *out++ = decoded(static_cast<unsigned char>(byte));
+    }
+    return text;
 }
 
 std::string toCp850(const QString& text) {
-    thread_local IconvConverter encoder("CP850", "UTF-8");
-    if (!encoder.valid()) {
-        // The counterpart of fromCp850's own fallback.
-        const QByteArray latin1 = text.toLatin1();
-        return {latin1.data(), static_cast<std::size_t>(latin1.size())};
-    }
     std::string bytes;
-    // Character by character, so that one the code page lacks costs only itself.
-    for (const uint codePoint : text.toUcs4()) {
-        const QByteArray utf8 =
-            QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1).toUtf8();
-        std::string one;
-        if (encoder.convert({utf8.data(), static_cast<std::size_t>(utf8.size())}, one, 1) &&
-            one.size() == 1) {
-            bytes += one;
-        } else {
-            bytes += '?';
-        }
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const char32_t codePoint : text.toUcs4()) {
+        bytes += encoded(codePoint);
     }
     return bytes;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One iconv conversion, for the code page 850 bytes that the program keeps: shown on screen as
-// Unicode, printed as UTF-8 on a queue with filters.
+// One iconv conversion, for the code page 850 bytes that the program keeps: printed as UTF-8 on a
+// queue with filters.
 
 #include <iconv.h>
 

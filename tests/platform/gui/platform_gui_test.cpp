@@ -1,6 +1,7 @@
 #include "bell_beeper.h"
 #include "box_answerer.h"
 #include "cp850.h"
+#include "iconv_converter.h"
 #include "message_box.h"
 #include "recording_beeper.h"
 
@@ -45,6 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
                               "Straße £"},
                     Cp850Case{"box_drawing", "\xc9\xcd\xbb", "╔═╗"}, Cp850Case{"empty", "", ""}),
     [](const auto& info) { return info.param.name; });
+
+// The windows' table shows every byte as the system's converter, which the spooler prints with,
+// reads it.
+TEST(Cp850Table, DecodesEveryByteAsTheSystemConverterDoes) {
+    IconvConverter converter("UTF-8", "CP850");
+    ASSERT_TRUE(converter.valid());
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        std::string utf8;
+        ASSERT_TRUE(converter.convert(one, utf8, 3)) << byte;
+        EXPECT_EQ(fromCp850(one),
+                  QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))
+            << byte;
+    }
+}
 
 // A shown text is printed as the bytes it was made of: every byte, control bytes included.
 TEST(Cp850RoundTrip, KeepsEveryByte) {
