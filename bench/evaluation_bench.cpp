@@ -131,8 +131,8 @@ void againstTheBareRead(benchmark::State& state, const std::string& path, unsign
     double bareSeconds = 0;
     double evaluationSeconds = 0;
     for (auto _ : state) {
-        const double bare = bareRead(path);
-        const double evaluated = evaluation(path, uTiWork);
+        const double bare = bestOf([&] { return bareRead(path); });
+        const double evaluated = bestOf([&] { return evaluation(path, uTiWork); });
         ratio.add(evaluated, bare);
         bareSeconds += bare;
         evaluationSeconds += evaluated;
