@@ -1,9 +1,10 @@
 #include "scroll_bar_style.h"
 
+#include "program_style.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
@@ -53,10 +54,5 @@ public:
 } // namespace
 
 QStyle* scrollBarStyle() {
-    static QPointer<ScrollBarStyle> style;
-    if (style.isNull()) {
-        style = new ScrollBarStyle;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
+    return programStyle<ScrollBarStyle>();
 }

@@ -1,12 +1,12 @@
 #include "spin_button.h"
 
 #include "field_metrics.h"
+#include "program_style.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSpinBox>
@@ -93,16 +93,6 @@ private:
     }
 };
 
-// One style for every spin button of the program, going with the application that made it.
-QStyle* spinButtonStyle() {
-    static QPointer<SpinButtonStyle> style;
-    if (style.isNull()) {
-        style = new SpinButtonStyle;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
 bool allDigits(const QString& text) {
     return std::all_of(text.begin(), text.end(),
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
@@ -124,7 +114,7 @@ std::optional<int> numberOf(const QString& text) {
 SpinButton::SpinButton(Style style, QWidget* parent)
     : QAbstractSpinBox(parent)
     , style_(style) {
-    setStyle(spinButtonStyle());
+    setStyle(programStyle<SpinButtonStyle>());
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         if (QAccessible::isActive()) {
             QAccessibleValueChangeEvent changed(this, value());
