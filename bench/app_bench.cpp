@@ -10,6 +10,10 @@
 // log) and exits once the window is shown with the sample log evaluated and painted; against
 // start_qt_window, a program linked to Qt Widgets alone that shows a window with a menu bar and
 // a list. Both are timed from the spawn to their exit.
+//
+// Each takes 45 rounds: a round's ratio here ranges from 0.75 to 1.45 (a process's start varies
+// with the machine more than a read does), and over 15 rounds the median moved by as much as the
+// margin to its goal from one run to the next.
 
 #include "bench_support.h"
 #include "ratios.h"
@@ -49,6 +53,9 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Rounds of each ratio (see above).
+constexpr int rounds = 45;
 
 const std::string sampleLog = std::string(TRELVIX_SOURCE_DIR) + "/samples/LOG03-96.CIS";
 
@@ -98,7 +105,7 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
     state.counters["plain_ms"] = 1000 * plainSeconds / state.iterations();
     ratio.report(state, "ratio");
 }
-BENCHMARK(BM_EvaluationIntoTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_EvaluationIntoTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(rounds);
 
 // --- Start-up: two programs of their own ---
 
@@ -145,7 +152,7 @@ void BM_StartUpAgainstAQtWindow(benchmark::State& state) {
     state.counters["qt_only_ms"] = 1000 * minimalSeconds / state.iterations();
     ratio.report(state, "ratio");
 }
-BENCHMARK(BM_StartUpAgainstAQtWindow)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_StartUpAgainstAQtWindow)->Unit(benchmark::kMillisecond)->Iterations(rounds);
 
 } // namespace
 
