@@ -1,4 +1,5 @@
 #include "list_box.h"
+#include "scroll_bar_style.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ TEST_P(ScrollBarPaint, PaintsWhatTheStylePaints) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     QScrollBar& bar = *list.verticalScrollBar();
     ASSERT_TRUE(bar.isVisible());
+    ASSERT_EQ(bar.style(), scrollBarStyle()); // every list's bar is painted in bands
     bar.setValue(static_cast<int>(c.position * bar.maximum()));
     if (c.sliderPressed) {
         QStyleOptionSlider option;
