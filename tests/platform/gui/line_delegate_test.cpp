@@ -1,3 +1,4 @@
+#include "differing_pixels.h"
 #include "line_delegate.h"
 #include "list_box.h"
 
@@ -58,13 +59,7 @@ TEST_P(LineDelegatePaint, PaintsWhatTheStylePaints) {
     list.setItemDelegate(new LineDelegate(&list));
 
     ASSERT_EQ(ours.size(), theirs.size());
-    int differing = 0;
-    for (int y = 0; y < ours.height(); ++y) {
-        for (int x = 0; x < ours.width(); ++x) {
-            differing += ours.pixel(x, y) != theirs.pixel(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(ours, theirs), 0);
 }
 
 const std::vector<std::string> dayLines{

@@ -1,3 +1,4 @@
+#include "differing_pixels.h"
 #include "list_box.h"
 #include "scroll_bar_style.h"
 
@@ -27,16 +28,6 @@ class ScrollBarPaint : public testing::TestWithParam<BarCase> {};
 QImage painted(QScrollBar& bar) {
     bar.repaint();
     return bar.grab().toImage();
-}
-
-int differingPixels(const QImage& a, const QImage& b) {
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return differing;
 }
 
 // The bar painted in bands shows the pixels the application's style paints in one go.
