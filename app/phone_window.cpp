@@ -243,21 +243,17 @@ void APhoneWindow::closeEvent(QCloseEvent* event) {
 
 void APhoneWindow::runReadThread() {
     uTiWork = std::make_shared<WorkTable>();
-    auto view = std::make_shared<MainWindowView>(*this, link_);
-    const bool started =
-        startWorker([fileName = isFileName, labels = columnLabels(), table = uTiWork, view] {
-            ::readFile(fileName, labels, table->bands, *view);
-        });
-    if (!started) {
+    ReadRun run{isFileName, columnLabels(), uTiWork,
+                std::make_shared<MainWindowView>(*this, link_)};
+    if (!startWorker([run = std::move(run)] { readFile(run); })) {
         // No read will end and enable them again.
         pMenuBar->enableItem(idOpen);
         pMenuBar->enableItem(idNew);
     }
 }
 
-void APhoneWindow::readFile() {
-    MainWindowView view(*this, link_);
-    ::readFile(isFileName, columnLabels(), uTiWork->bands, view);
+void APhoneWindow::readFile(const ReadRun& run) {
+    ::readFile(run.fileName, run.labels, run.table->bands, *run.view);
 }
 
 // A key of the accelerator table whose menu item is disabled sends nothing, as the menu would.

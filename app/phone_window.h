@@ -5,10 +5,10 @@
 //   command    the start-up log named on the command line, a log chosen by Open or New
 //              (file_commands.cpp: New empties the window first) or applied settings
 //              disable Open and New and call runReadThread.
-//   read       runReadThread starts readFile of evaluation/ on a new detached thread, with its
-//              own copies of the log name and the column labels and a working band table that it
-//              shares with this window (uTiWork), so a read that outlives the window reads no
-//              freed memory.
+//   read       runReadThread hands readFile to an idle worker of worker_threads.h, never waited
+//              for, with its own copies of the log name and the column labels and a working band
+//              table that it shares with this window (uTiWork), so a read that outlives the window
+//              reads no freed memory.
 //   evaluation readFile reads the log and drives a MainWindowView: day lines, totals line, info
 //              text, selection, the loaded flag, Print and New enabled.
 //   window     MainWindowView carries each of those to the GUI thread through this window's
@@ -39,6 +39,7 @@ class DetailsFrame;
 class GuiLink;
 class HelpWindow;
 class ListBox;
+class MainWindowView;
 class MenuBar;
 class PrinterContext;
 class QGridLayout;
@@ -47,6 +48,14 @@ class QLabel;
 // The working band table of one read: readFile copies uTiVals into it at its start.
 struct WorkTable {
     BandTable bands;
+};
+
+// What one read takes from the window when it starts, so that it never reads the window itself.
+struct ReadRun {
+    std::string fileName;
+    ColumnLabels labels;
+    std::shared_ptr<WorkTable> table;
+    std::shared_ptr<MainWindowView> view;
 };
 
 class APhoneWindow : public QMainWindow, public ProfileUi, public SettingsOwner {
@@ -63,11 +72,12 @@ public:
     virtual bool setupClient();
     virtual bool setupHelp();
 
-    // Starts readFile on isFileName on a new thread and returns at once. Callers disable Open
-    // and New first, so that one read at a time runs.
+    // Starts readFile on isFileName on a worker thread and returns at once. Callers disable
+    // Open and New first, so that one read at a time runs.
     void runReadThread();
-    // The evaluation of isFileName into this window, on the calling thread.
-    void readFile();
+    // The body of the read thread: readFile of evaluation/ on the copies `run` holds, never on
+    // this window itself, which may be gone before the read ends.
+    static void readFile(const ReadRun& run);
 
     // A menu command or the accelerator's; true when it was handled. Dispatched through the
     // table of commands.cpp, one handler a command.
@@ -116,6 +126,7 @@ public:
 
     // The tariff model's defaults and profile, delegated to tariff/.
     void setPDefaults(int type) override;
+    // These three and makePString keep their names only: tariff/ calls its own directly.
     void setCallDefaults();
     void setHoliDefaults();
     void setDxDefaults();
@@ -143,7 +154,8 @@ public:
     void printHeader(int id);
     bool printItem(const std::string& line);
 
-    // The day and totals lines, delegated to evaluation/.
+    // The day and totals lines, delegated to evaluation/. The two keep their names only: the
+    // read calls evaluation/'s own directly.
     std::string makeOutString(sValues* values) const;
     std::string adjustFileName(const std::string& path) const;
     ColumnLabels columnLabels() const;

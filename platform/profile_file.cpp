@@ -91,10 +91,10 @@ Sections takeSnapshot(const std::string& fileName, const std::string& bytes, con
     return snapshot.use();
 }
 
-// Reads the bytes as `read` gives them; a file refused for its size or header before its bytes
-// were read is kept as damaged too.
+// What `read` gives; a file it refuses as damaged (for its size or header, before its bytes were
+// read) is kept as damaged too, so that it is reported once until it changes.
 template <typename Read>
-auto readBytes(const std::string& fileName, std::chrono::nanoseconds readAt, Read read) {
+auto keepingDamage(const std::string& fileName, std::chrono::nanoseconds readAt, Read read) {
     try {
         return read();
     } catch (const ProfileError& error) {
@@ -118,7 +118,7 @@ Sections currentSections(const std::string& fileName) {
     }
     const auto readAt = wallClock();
     const std::optional<StoredProfile> stored =
-        readBytes(fileName, readAt, [&] { return readStoredProfile(fileName); });
+        keepingDamage(fileName, readAt, [&] { return readStoredProfile(fileName); });
     if (!stored) {
         return noSections(); // removed since it was looked at
     }
@@ -131,7 +131,7 @@ ProfileSections lockedSections(const std::string& fileName, const ProfileWriter&
         return *kept->use();
     }
     const auto readAt = wallClock();
-    const std::string bytes = readBytes(fileName, readAt, [&] { return writer.bytes(); });
+    const std::string bytes = keepingDamage(fileName, readAt, [&] { return writer.bytes(); });
     return *takeSnapshot(fileName, bytes, writer.state(), readAt);
 }
 

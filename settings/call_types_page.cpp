@@ -3,11 +3,12 @@
 #include "cp850.h"
 #include "page_spins.h"
 #include "page_values.h"
+#include "settings_window.h"
 #include "trelxdlge.h"
 
 CallTypesPage::CallTypesPage(const ResourceLibrary& module, QWidget* parent)
     : DialogWindow(module, idCallPage, parent)
-    , rate_(createSpinButton(this, rateSpin))
+    , rate_(ASettingsWindow::createSpinButton(rateSpin, this))
     , currency_(entryField(idCurrency)) {
     currency_->setMaxLength(static_cast<int>(currencyLimit));
 }

@@ -6,7 +6,6 @@
 
 #include <span>
 
-class DialogWindow;
 class SpinButton;
 
 // A numeric range of a spin button, both ends included.
@@ -14,10 +13,6 @@ struct SpinRange {
     int low;
     int high;
 };
-
-// The spin button `id` of `page` with that range and character limit.
-SpinButton* createSpinButton(DialogWindow* page, int id, SpinRange range, int limit);
-SpinButton* createSpinButton(DialogWindow* page, const SpinLimits& limits);
 
 // The first of `spins` whose text is no number of its range; null when each holds one.
 SpinButton* firstUnreadable(std::span<SpinButton* const> spins);

@@ -2,6 +2,7 @@
 
 #include "model.h"
 #include "page_spins.h"
+#include "settings_window.h"
 #include "trelxdlge.h"
 
 namespace {
@@ -14,7 +15,7 @@ ProviderPage::ProviderPage(const ResourceLibrary& module, QWidget* parent)
     , dollar_(checkBox(idDollar)) {
     const auto& limits = providerSpins();
     for (int i = 0; i < providerSpinCount; ++i) {
-        spins_[i] = createSpinButton(this, limits[i]);
+        spins_[i] = ASettingsWindow::createSpinButton(limits[i], this);
     }
 }
 

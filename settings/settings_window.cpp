@@ -4,12 +4,14 @@
 #include "beep.h"
 #include "call_types_page.h"
 #include "cp850.h"
+#include "dialog_window.h"
 #include "help_window.h"
 #include "holiday_page.h"
 #include "model.h"
 #include "page_values.h"
 #include "provider_page.h"
 #include "settings_owner.h"
+#include "spin_button.h"
 #include "timing_page.h"
 #include "trelxdlge.h"
 #include "window_id.h"
@@ -151,7 +153,15 @@ bool ASettingsWindow::placeTaken(QPoint at) const {
 
 SpinButton* ASettingsWindow::createSpinButton(int id, SpinRange range, int limit,
                                               DialogWindow* page) {
-    return ::createSpinButton(page, id, range, limit);
+    SpinButton* spin = page->spinButton(id);
+    spin->setRange(range.low, range.high);
+    spin->setLimit(limit);
+    return spin;
+}
+
+SpinButton* ASettingsWindow::createSpinButton(const SpinLimits& limits, DialogWindow* page) {
+    return createSpinButton(limits.id, {0, static_cast<int>(limits.max)},
+                            static_cast<int>(limits.limit), page);
 }
 
 PageHandle ASettingsWindow::insertNotebkPage(DialogWindow* page, int tabTextId) {
@@ -279,7 +289,7 @@ bool ASettingsWindow::selected(int controlId) {
     return false;
 }
 
-void ASettingsWindow::setPage(PageHandle) {
+void ASettingsWindow::setPage([[maybe_unused]] PageHandle turnedPage) {
     int p = checkTop();
     if (p < 0) {
         return;
@@ -420,11 +430,6 @@ void ASettingsWindow::writePageMsg(PageHandle page, int stringId) {
     }
 }
 
-// However the window goes, the tariff in memory is then the one TRELX.INI holds, so that the
-// call-type label, the evaluations after it and the profile agree: what Defaults put into the
-// model and no Apply stored is read back, and the band table is that of the selected call type,
-// which a page turn may have replaced by another zone's. A zone or the provider page applied has
-// just made its table the selected one.
 // Escape does what Cancel does, from whichever control has the focus: none of them takes it.
 void ASettingsWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -434,6 +439,11 @@ void ASettingsWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// However the window goes, the tariff in memory is then the one TRELX.INI holds, so that the
+// call-type label, the evaluations after it and the profile agree: what Defaults put into the
+// model and no Apply stored is read back, and the band table is that of the selected call type,
+// which a page turn may have replaced by another zone's. A zone or the provider page applied has
+// just made its table the selected one.
 void ASettingsWindow::closeEvent(QCloseEvent* event) {
     readBackModel();
     event->accept();

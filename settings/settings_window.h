@@ -52,10 +52,15 @@ public:
     // A click on a call-type radio button or on the Dollar check box; true for those.
     bool selected(int controlId);
 
-    SpinButton* createSpinButton(int id, SpinRange range, int limit, DialogWindow* page);
+    // The spin button `id` of `page` with that range and character limit; the pages make theirs
+    // with it.
+    static SpinButton* createSpinButton(int id, SpinRange range, int limit, DialogWindow* page);
+    static SpinButton* createSpinButton(const SpinLimits& limits, DialogWindow* page);
     PageHandle insertNotebkPage(DialogWindow* page, int tabTextId);
 
-    void setPage(PageHandle page);
+    // Loads and shows the page on top, by checkTop: after quick turns that may be another than
+    // the turned page, which is therefore not used.
+    void setPage(PageHandle turnedPage);
     void setSelect(int type);
     void setDefaults();
     void ValsToPage(int type);

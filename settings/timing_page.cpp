@@ -1,13 +1,14 @@
 #include "timing_page.h"
 
 #include "page_spins.h"
+#include "settings_window.h"
 #include "trelxdlge.h"
 
 TimingPage::TimingPage(const ResourceLibrary& module, QWidget* parent)
     : DialogWindow(module, idTimingPage, parent) {
     const auto& limits = timingSpins();
     for (int i = 0; i < timingSpinCount; ++i) {
-        spins_[i] = createSpinButton(this, limits[i]);
+        spins_[i] = ASettingsWindow::createSpinButton(limits[i], this);
     }
 }
 

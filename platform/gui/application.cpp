@@ -38,8 +38,4 @@ const ResourceLibrary& userResourceLibrary() {
     return *userLibrary;
 }
 
-bool hasUserResourceLibrary() {
-    return userLibrary != nullptr;
-}
-
 } // namespace application

@@ -26,6 +26,5 @@ void setUserResourceLibrary(const std::string& name, const std::string& director
 
 // The user resource library; only valid once one was set.
 const ResourceLibrary& userResourceLibrary();
-bool hasUserResourceLibrary();
 
 } // namespace application

@@ -64,8 +64,6 @@ public:
 
     // The controls in template order.
     const std::vector<QWidget*>& controls() const { return widgets_; }
-    // The keyboard group of the control at that template position, counted from 0.
-    int groupOf(size_t index) const { return groups_.at(index); }
 
     // A template rectangle in dialog units as pixels in this frame.
     QRect pixelRect(int x, int y, int cx, int cy) const;

@@ -50,8 +50,6 @@ public:
     using QAbstractSpinBox::lineEdit;
 
     bool isNumeric() const { return style_.numeric; }
-    bool isMaster() const { return style_.master; }
-    bool isPadded() const { return style_.padWithZeros; }
 
     // The text of a number as the field shows it.
     QString textFromValue(int value) const;
