@@ -5,8 +5,22 @@
 
 namespace {
 
-constexpr std::size_t sectionSize = 20;
-constexpr std::size_t keySize = 24;
+// Where each field of the three records lies, in bytes from the record's start, for the reader
+// and the writer alike; the fields not named are zeros. A 16-bit length is stored twice, at
+// `...Length` and in the word after it.
+namespace headerRecord {
+constexpr std::size_t mark = 0, firstSection = 4, fileLength = 8;
+} // namespace headerRecord
+
+namespace sectionRecord {
+constexpr std::size_t next = 0, firstKey = 4, nameLength = 12, nameOffset = 16, size = 20;
+} // namespace sectionRecord
+
+namespace keyRecord {
+constexpr std::size_t next = 0, nameLength = 8, nameOffset = 12, dataLength = 16, dataOffset = 20,
+                      size = 24;
+} // namespace keyRecord
+
 constexpr std::uint32_t headerMark = 0xFFFFFFFF;
 constexpr std::size_t longest16 = 0xFFFF;
 
@@ -43,13 +57,20 @@ public:
         checkProfileHeader(bytes_, bytes_.size(), fileName_);
         claim(0, profileHeaderSize, "the header");
         ProfileSections sections;
-        for (std::uint32_t at = word32(bytes_, 4); at != 0; at = word32(bytes_, at)) {
-            enter(at, sectionSize);
-            ProfileSection section{name(word32(bytes_, at + 16), word16(at + 12)), {}};
-            for (std::uint32_t key = word32(bytes_, at + 4); key != 0; key = word32(bytes_, key)) {
-                enter(key, keySize);
-                ProfileKey entry{name(word32(bytes_, key + 12), word16(key + 8)), {}};
-                entry.data = data(word32(bytes_, key + 20), word16(key + 16), entry.name);
+        for (std::uint32_t at = word32(bytes_, headerRecord::firstSection); at != 0;
+             at = word32(bytes_, at + sectionRecord::next)) {
+            enter(at, sectionRecord::size);
+            ProfileSection section{name(word32(bytes_, at + sectionRecord::nameOffset),
+                                        word16(at + sectionRecord::nameLength)),
+                                   {}};
+            for (std::uint32_t key = word32(bytes_, at + sectionRecord::firstKey); key != 0;
+                 key = word32(bytes_, key + keyRecord::next)) {
+                enter(key, keyRecord::size);
+                ProfileKey entry{name(word32(bytes_, key + keyRecord::nameOffset),
+                                      word16(key + keyRecord::nameLength)),
+                                 {}};
+                entry.data = data(word32(bytes_, key + keyRecord::dataOffset),
+                                  word16(key + keyRecord::dataLength), entry.name);
                 section.keys.push_back(std::move(entry));
             }
             sections.push_back(std::move(section));
@@ -126,6 +147,12 @@ void put16(std::string& out, std::size_t at, std::size_t value) {
     out[at + 1] = static_cast<char>((value >> 8) & 0xFF);
 }
 
+// A length in both of its words.
+void putLength(std::string& out, std::size_t at, std::size_t value) {
+    put16(out, at, value);
+    put16(out, at + 2, value);
+}
+
 } // namespace
 
 void checkProfileHeader(std::string_view header, std::size_t fileSize,
@@ -137,11 +164,12 @@ void checkProfileHeader(std::string_view header, std::size_t fileSize,
     if (header.size() < profileHeaderSize) {
         notAProfile(fileName, "it is shorter than its header");
     }
-    if (word32(header, 0) != headerMark) {
+    if (word32(header, headerRecord::mark) != headerMark) {
         notAProfile(fileName, "it does not begin with the bytes FF FF FF FF");
     }
-    if (word32(header, 8) != fileSize) {
-        notAProfile(fileName, "its header gives a length of " + std::to_string(word32(header, 8)) +
+    const std::uint32_t length = word32(header, headerRecord::fileLength);
+    if (length != fileSize) {
+        notAProfile(fileName, "its header gives a length of " + std::to_string(length) +
                                   " bytes, the file has " + std::to_string(fileSize));
     }
 }
@@ -152,30 +180,28 @@ ProfileSections profileSectionsOf(std::string_view bytes, const std::string& fil
 
 std::string profileBytesOf(const ProfileSections& sections, const std::string& fileName) {
     std::string out(profileHeaderSize, '\0');
-    put32(out, 0, headerMark);
-    std::size_t link = 4; // where the offset of the next section goes
+    put32(out, headerRecord::mark, headerMark);
+    std::size_t link = headerRecord::firstSection; // where the offset of the next section goes
     for (const ProfileSection& section : sections) {
         const std::size_t at = out.size();
         put32(out, link, at);
-        link = at;
-        out.resize(at + sectionSize);
-        put16(out, at + 12, section.name.size() + 1);
-        put16(out, at + 14, section.name.size() + 1);
-        put32(out, at + 16, at + sectionSize);
+        link = at + sectionRecord::next;
+        out.resize(at + sectionRecord::size);
+        putLength(out, at + sectionRecord::nameLength, section.name.size() + 1);
+        put32(out, at + sectionRecord::nameOffset, at + sectionRecord::size);
         out += section.name;
         out += '\0';
-        std::size_t keyLink = at + 4;
+        std::size_t keyLink = at + sectionRecord::firstKey;
         for (const ProfileKey& key : section.keys) {
             const std::size_t keyAt = out.size();
             put32(out, keyLink, keyAt);
-            keyLink = keyAt;
-            out.resize(keyAt + keySize);
-            put16(out, keyAt + 8, key.name.size() + 1);
-            put16(out, keyAt + 10, key.name.size() + 1);
-            put32(out, keyAt + 12, keyAt + keySize);
-            put16(out, keyAt + 16, key.data.size());
-            put16(out, keyAt + 18, key.data.size());
-            put32(out, keyAt + 20, keyAt + keySize + key.name.size() + 1);
+            keyLink = keyAt + keyRecord::next;
+            out.resize(keyAt + keyRecord::size);
+            putLength(out, keyAt + keyRecord::nameLength, key.name.size() + 1);
+            put32(out, keyAt + keyRecord::nameOffset, keyAt + keyRecord::size);
+            putLength(out, keyAt + keyRecord::dataLength, key.data.size());
+            put32(out, keyAt + keyRecord::dataOffset,
+                  keyAt + keyRecord::size + key.name.size() + 1);
             out += key.name;
             out += '\0';
             out += key.data;
@@ -187,7 +213,7 @@ std::string profileBytesOf(const ProfileSections& sections, const std::string& f
                                ProfileFault::invalid);
         }
     }
-    put32(out, 8, out.size());
+    put32(out, headerRecord::fileLength, out.size());
     return out;
 }
 
