@@ -279,7 +279,7 @@ std::string APhoneWindow::getDLLStrings(int id) const {
 
 int APhoneWindow::showMessageBox(const std::string& title, int id, int severity) {
     const std::string message = getDLLStrings(id);
-    DosBeep(750, 500);
+    messageBeep();
     return ::showMessageBox(this, fromCp850(title), fromCp850(message), severity);
 }
 

@@ -96,7 +96,7 @@ void APhoneWindow::endDoc() {
         break;
     case SpoolResult::Outcome::refused:
         // Not "spooled": the printout went nowhere, and the user is told why in CUPS' words.
-        DosBeep(750, 500);
+        messageBeep();
         ::showMessageBox(this, QString::fromStdString(achDefPrnName),
                          QString::fromStdString(result.error), 4);
         break;

@@ -140,7 +140,7 @@ int getUnits(const ConnectionRecord& record, DayType day, const BandLookup& band
     int a = ordinaryDay ? bands.weekdayBand(startHour) : bands.weekendBand(startHour);
     int b = ordinaryDay ? bands.weekdayBand(endHour) : bands.weekendBand(endHour);
     if (a < 0 || b < 0) {
-        DosBeep(750, 500);
+        messageBeep();
         view.showRecordMessage(std::string(record.dateText()));
         if (a < 0 && b < 0) {
             return 1;

@@ -29,7 +29,7 @@ public:
     virtual void setLoaded() = 0; // bLoaded = 1
     // Modal box owned by and titled like the main window, text = the record's date text,
     // severity 3; returns once the user answered. The beep before it is the evaluation's
-    // own DosBeep(750, 500).
+    // own messageBeep().
     virtual void showRecordMessage(const std::string& dateText) = 0;
 
     virtual void post() {}

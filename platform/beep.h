@@ -16,3 +16,13 @@ void setBeeper(Beeper* beeper);
 bool playTone(unsigned frequency, unsigned milliseconds);
 
 void DosBeep(unsigned frequency, unsigned milliseconds);
+
+// The program's two tones. Before every message box, whatever it says: 750 Hz for 500 ms.
+inline void messageBeep() {
+    DosBeep(750, 500);
+}
+
+// A settings page refuses what was typed into it: lower and shorter than the message tone.
+inline void pageErrorBeep() {
+    DosBeep(100, 110);
+}

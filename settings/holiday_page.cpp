@@ -6,15 +6,6 @@
 #include "page_values.h"
 #include "trelxdlge.h"
 
-namespace {
-
-// The page's error tone, shorter and lower than the main window's.
-void errorBeep() {
-    DosBeep(100, 110);
-}
-
-} // namespace
-
 HolidayPage::HolidayPage(const ResourceLibrary& module, QWidget* parent, StatusWriter status)
     : DialogWindow(module, idHolidayPage, parent)
     , list_(comboBox(idHoliCBx))
@@ -51,7 +42,7 @@ void HolidayPage::storeModel() const {
 unsigned HolidayPage::add(unsigned items) {
     status_(idsBlank);
     if (checkHolidayAdd(items, {}) == HolidayAdd::tooMany) {
-        errorBeep();
+        pageErrorBeep();
         status_(idsTooManyHolidays);
         return items;
     }
@@ -59,7 +50,7 @@ unsigned HolidayPage::add(unsigned items) {
     field->selectAll();
     const std::string entry = toCp850(field->text());
     if (checkHolidayAdd(items, entry) != HolidayAdd::added) {
-        errorBeep();
+        pageErrorBeep();
         status_(idsWrongFormat);
         return items;
     }

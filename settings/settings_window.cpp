@@ -371,7 +371,7 @@ QWidget* ASettingsWindow::unreadableField(int type) const {
 
 // A page that cannot be stored as it stands: the page's error tone, and the field to mend.
 bool ASettingsWindow::refuseApply(QWidget* field) {
-    DosBeep(100, 110);
+    pageErrorBeep();
     field->setFocus();
     if (auto* spin = qobject_cast<SpinButton*>(field)) {
         spin->selectAll();

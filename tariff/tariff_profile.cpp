@@ -183,7 +183,7 @@ void reportDamage(ProfileUi& ui, const ProfileError& failure, const char* conseq
         return;
     }
     reportedDamage = failure.damagedFile();
-    DosBeep(750, 500);
+    messageBeep();
     ui.showProfileError(ui.text(idsIniFile), std::string(failure.what()) + "\n\n" + consequence,
                         false);
 }
@@ -202,14 +202,14 @@ int attempt(ProfileUi& ui, const char* damageConsequence, Work work) {
                 reportDamage(ui, failure, damageConsequence);
                 return 0;
             }
-            DosBeep(750, 500);
+            messageBeep();
             const int answer =
                 ui.showProfileError(ui.text(idsIniFile), failure.what(), failure.recoverable());
             if (!failure.recoverable() || answer != retryAnswer) {
                 return 0;
             }
         } catch (const std::exception& failure) {
-            DosBeep(750, 500);
+            messageBeep();
             ui.showProfileError(ui.text(idsIniFile), failure.what(), false);
             return 0;
         }
