@@ -1,32 +1,22 @@
 // The program's start as the start-up benchmark times it: main's steps (module, profile, main
 // window, start-up log), ending once the window is shown with the log evaluated and painted.
 
-#include "application.h"
-#include "bell_beeper.h"
-#include "command_line.h"
 #include "event_loop.h"
 #include "menu_bar.h"
-#include "model.h"
 #include "phone_window.h"
-
-#include <QApplication>
+#include "program_start.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    initMainStatics();
-    application::setArguments(argc, argv);
-    QApplication app(argc, argv);
-    BellBeeper bell;
-    setBeeper(&bell);
-    application::setUserResourceLibrary(scanStartArguments(argv[0]));
-    APhoneWindow window(idMainWindow);
-    runUntil([&] {
-        return exposed(window) && window.bLoaded == 1 && window.pMenuBar->isItemEnabled(idNew);
+    return runTrelvix(argc, argv, [](APhoneWindow& window) {
+        runUntil([&] {
+            return exposed(window) && window.bLoaded == 1 && window.pMenuBar->isItemEnabled(idNew);
+        });
+        paintNow(&window);
+        // The time ends when the window is up: nothing is torn down.
+        std::fflush(nullptr);
+        std::_Exit(0);
     });
-    paintNow(&window);
-    // The time ends when the window is up: nothing is torn down.
-    std::fflush(nullptr);
-    std::_Exit(0);
 }
