@@ -9,6 +9,7 @@
 #include "model.h"
 #include "quiet_profile_ui.h"
 #include "tariff_profile.h"
+#include "temporary_directory.h"
 #include "ten_year_log.h"
 #include "worker_threads.h"
 
@@ -46,25 +47,14 @@ private:
 
 // A directory of its own for the profile, with the log beside it.
 struct Workspace {
-    std::filesystem::path directory;
-    std::string log;
+    TemporaryDirectory directory{"trelvix-bench"};
+    WorkingDirectory inside{directory.path()};
+    std::string log = (directory.path() / "LOG01-90.CIS").string();
 
     Workspace() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-bench-XXXXXX");
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        directory = pattern;
-        std::filesystem::current_path(directory);
-        log = (directory / "LOG01-90.CIS").string();
         std::ofstream(log, std::ios::binary) << tenYearLog();
         QuietProfileUi ui(application::userResourceLibrary());
         setupDefaults(ui); // writes TRELX.INI here
-    }
-    ~Workspace() {
-        std::filesystem::current_path("/");
-        std::filesystem::remove_all(directory);
     }
 };
 

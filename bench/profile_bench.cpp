@@ -14,6 +14,7 @@
 #include "quiet_profile_ui.h"
 #include "resources.h"
 #include "tariff_profile.h"
+#include "temporary_directory.h"
 #include "test_views.h"
 
 #include <benchmark/benchmark.h>
@@ -194,20 +195,11 @@ void printVerdict(const KeepingReporter& reporter) {
 // the benchmarks run; the verdict once they have.
 class ProfileSetting : public BenchSetting {
 public:
-    ProfileSetting()
-        : previous_(std::filesystem::current_path()) {
-        if (::mkdtemp(directory_) == nullptr) {
-            std::exit(1);
-        }
-        std::filesystem::current_path(directory_);
+    ProfileSetting() {
         setBeeper(&silence_);
         registerAll();
     }
-    ~ProfileSetting() override {
-        setBeeper(nullptr);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(directory_);
-    }
+    ~ProfileSetting() override { setBeeper(nullptr); }
 
     // The repetitions of the three interleaved, so that a busy spell of the machine shows in the
     // spread of each rather than in one of them; flags given on the command line come after.
@@ -218,8 +210,8 @@ public:
     void afterRun() override { printVerdict(reporter_); }
 
 private:
-    char directory_[40] = "/var/tmp/trelvix-profile-bench-XXXXXX";
-    const std::filesystem::path previous_;
+    const TemporaryDirectory directory_{"trelvix-profile-bench", "/var/tmp"};
+    const WorkingDirectory inside_{directory_.path()};
     SilentBeeper silence_;
     KeepingReporter reporter_;
 };

@@ -10,6 +10,7 @@
 #include "model.h"
 #include "read_file.h"
 #include "string_source.h"
+#include "temporary_directory.h"
 #include "test_views.h"
 #include "trelxdlge.h"
 #include "view.h"
@@ -42,23 +43,10 @@ public:
     }
 };
 
-std::string scratchDirectory;
-
-void removeScratch() {
-    std::remove((scratchDirectory + "/LOG03-96.CIS").c_str());
-    ::rmdir(scratchDirectory.c_str());
-}
-
+// The log's file, in a directory of its own for the whole run.
 const std::string& scratchFile() {
-    static const std::string name = [] {
-        char directory[] = "/tmp/trelvix-log-fuzz-XXXXXX";
-        if (::mkdtemp(directory) == nullptr) {
-            std::abort();
-        }
-        scratchDirectory = directory;
-        std::atexit(removeScratch);
-        return scratchDirectory + "/LOG03-96.CIS";
-    }();
+    static const TemporaryDirectory directory("trelvix-log-fuzz");
+    static const std::string name = (directory.path() / "LOG03-96.CIS").string();
     return name;
 }
 

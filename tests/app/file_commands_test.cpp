@@ -302,13 +302,8 @@ struct AccessCase {
 
 class InDirectory : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-open-XXXXXX");
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(directory); }
-    std::filesystem::path directory;
+    TemporaryDirectory temporary{"trelvix-open"};
+    const std::filesystem::path& directory = temporary.path();
 };
 
 class TestOpening : public InDirectory, public testing::WithParamInterface<AccessCase> {};

@@ -10,11 +10,10 @@
 #include "recording_beeper.h"
 #include "resources.h"
 #include "tariff_profile.h"
+#include "temp_directory.h"
 #include "worker_threads.h"
 
 #include <gtest/gtest.h>
-
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -23,18 +22,14 @@
 #include <string>
 #include <vector>
 
-class WindowTest : public testing::Test {
+class WindowTest : public InTempDirectory {
 protected:
     static void SetUpTestSuite() {
         application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
     }
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-gui-XXXXXX");
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(directory_);
+        InTempDirectory::SetUp();
         initMainStatics();
     }
 
@@ -43,8 +38,7 @@ protected:
         // The read threads are never waited for by the program; a test has to, before the
         // next one changes the tariff model under them.
         EXPECT_TRUE(waitForWorkers(std::chrono::seconds(30)));
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(directory_);
+        InTempDirectory::TearDown();
     }
 
     // A complete profile of the defaults with `callType` selected.
@@ -70,8 +64,6 @@ protected:
         window = std::make_unique<APhoneWindow>(idMainWindow);
     }
 
-    std::filesystem::path directory_;
-    std::filesystem::path previous_;
     RecordingBeeper beeper;
     std::unique_ptr<APhoneWindow> window;
 };

@@ -15,6 +15,7 @@
 #include "read_file.h"
 #include "resources.h"
 #include "tariff_profile.h"
+#include "temporary_directory.h"
 #include "test_views.h"
 #include "trelxdlge.h"
 #include "view.h"
@@ -73,22 +74,9 @@ void resetModel() {
 // Runs `work` in a new empty directory, which is removed afterwards.
 template <typename Work>
 void inTemporaryDirectory(Work work) {
-    const std::filesystem::path home = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-evalXXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary directory");
-    }
-    const std::filesystem::path directory = pattern;
-    std::filesystem::current_path(directory);
-    try {
-        work();
-    } catch (...) {
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(directory);
-        throw;
-    }
-    std::filesystem::current_path(home);
-    std::filesystem::remove_all(directory);
+    const TemporaryDirectory directory("trelvix-eval");
+    const WorkingDirectory inside(directory.path());
+    work();
 }
 
 // A first start in an empty directory writes the defaults of every call type; the next start

@@ -5,6 +5,8 @@
 // CUPS_SERVERROOT point into its folder (no lpoptions or client.conf of the machine's), PRINTER and
 // LPDEST are unset.
 
+#include "temporary_directory.h"
+
 #include <stdlib.h>
 
 #include <chrono>
@@ -16,18 +18,20 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 class PrivateScheduler {
 public:
     PrivateScheduler() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-cups-XXXXXX");
-        if (::mkdtemp(pattern.data()) == nullptr) {
+        try {
+            temporary_.emplace("trelvix-cups");
+        } catch (const std::system_error&) {
             skipReason_ = "no temporary directory";
             return;
         }
-        dir_ = pattern;
+        dir_ = temporary_->path();
         std::filesystem::create_directories(dir_ / "home");
         setEnvironment("CUPS_SERVER", socket());
         setEnvironment("HOME", (dir_ / "home").string());
@@ -52,10 +56,6 @@ public:
             } else {
                 ::unsetenv(name.c_str());
             }
-        }
-        if (!dir_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(dir_, ignored);
         }
     }
 
@@ -163,6 +163,7 @@ private:
         return result;
     }
 
+    std::optional<TemporaryDirectory> temporary_; // removed after the scheduler stopped
     std::filesystem::path dir_;
     bool running_ = false;
     std::string skipReason_;

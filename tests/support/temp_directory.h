@@ -1,28 +1,27 @@
 #pragma once
 // Each test works in a directory of its own, as the program works in its current directory.
 
-#include <gtest/gtest.h>
+#include "temporary_directory.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 class InTempDirectory : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trelvix-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(directory_);
+        temporary_ = std::make_unique<TemporaryDirectory>();
+        directory_ = temporary_->path();
+        working_ = std::make_unique<WorkingDirectory>(directory_);
     }
     void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(directory_);
+        working_.reset();
+        temporary_.reset();
     }
 
     // The names in the directory, to see that a save leaves nothing behind.
@@ -34,9 +33,11 @@ protected:
         return names;
     }
 
-private:
     std::filesystem::path directory_;
-    std::filesystem::path previous_;
+
+private:
+    std::unique_ptr<TemporaryDirectory> temporary_;
+    std::unique_ptr<WorkingDirectory> working_;
 };
 
 inline std::string fileBytes(const std::string& name) {
