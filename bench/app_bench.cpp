@@ -63,9 +63,6 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
     const std::string& log = workspace().log;
     cArg = 1;
     application::setArguments({"TRELVIX", "/ENGLISH"});
-    Ratio ratio("ten-year log into the window / core evaluation", 1.3);
-    double windowSeconds = 0;
-    double plainSeconds = 0;
     int lines = 0;
     const auto plainRun = [&] {
         return secondsOnWorker([&] {
@@ -93,17 +90,9 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
         lines = window.pListBox->count();
         return seconds;
     };
-    for (auto _ : state) {
-        const double plain = bestOf(plainRun);
-        const double inWindow = bestOf(windowRun);
-        ratio.add(inWindow, plain);
-        windowSeconds += inWindow;
-        plainSeconds += plain;
-    }
+    runRounds(state, Ratio("ten-year log into the window / core evaluation", 1.3),
+              {"window", windowRun}, {"plain", plainRun});
     state.counters["day_lines"] = lines;
-    state.counters["window_ms"] = 1000 * windowSeconds / state.iterations();
-    state.counters["plain_ms"] = 1000 * plainSeconds / state.iterations();
-    ratio.report(state, "ratio");
 }
 BENCHMARK(BM_EvaluationIntoTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(rounds);
 
@@ -138,19 +127,9 @@ void BM_StartUpAgainstAQtWindow(benchmark::State& state) {
     const std::vector<std::string> minimal{"start_qt_window"};
     runChild(trelvix); // warm the caches for both
     runChild(minimal);
-    Ratio ratio("start-up / Qt-only window", 1.1);
-    double trelvixSeconds = 0;
-    double minimalSeconds = 0;
-    for (auto _ : state) {
-        const double started = bestOf([&] { return runChild(trelvix); });
-        const double qtOnly = bestOf([&] { return runChild(minimal); });
-        ratio.add(started, qtOnly);
-        trelvixSeconds += started;
-        minimalSeconds += qtOnly;
-    }
-    state.counters["trelvix_ms"] = 1000 * trelvixSeconds / state.iterations();
-    state.counters["qt_only_ms"] = 1000 * minimalSeconds / state.iterations();
-    ratio.report(state, "ratio");
+    runRounds(state, Ratio("start-up / Qt-only window", 1.1),
+              {"trelvix", [&] { return runChild(trelvix); }},
+              {"qt_only", [&] { return runChild(minimal); }});
 }
 BENCHMARK(BM_StartUpAgainstAQtWindow)->Unit(benchmark::kMillisecond)->Iterations(rounds);
 

@@ -51,11 +51,8 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
     application::setArguments({"TRELVIX", "/ENGLISH", log});
     cArg = 3;
 
-    double windowSeconds = 0;
-    double plainSeconds = 0;
     double syncSeconds = 0;
     int entries = 0;
-    Ratio ratio("details of the last day / listDetails", 1.6);
     {
         APhoneWindow window(idMainWindow);
         runUntil([&] { return window.bLoaded == 1 && workersRunning() == 0; });
@@ -81,21 +78,13 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
             runUntil([&] { return workersRunning() == 0; });
             return seconds;
         };
-        for (auto _ : state) {
-            const double plain = bestOf(plainRun);
-            const double inWindow = bestOf(windowRun);
-            ratio.add(inWindow, plain);
-            windowSeconds += inWindow;
-            plainSeconds += plain;
-            entries = window.pDetailBox->count();
-        }
+        runRounds(state, Ratio("details of the last day / listDetails", 1.6), {"window", windowRun},
+                  {"plain", plainRun});
+        entries = window.pDetailBox->count();
         window.closeDetails(1);
     }
     state.counters["entries"] = entries;
-    state.counters["window_ms"] = 1000 * windowSeconds / state.iterations();
-    state.counters["plain_ms"] = 1000 * plainSeconds / state.iterations();
     state.counters["sync_ms"] = 1000 * syncSeconds / (state.iterations() * runsPerRound);
-    ratio.report(state, "ratio");
 }
 BENCHMARK(BM_DetailsOfTheLastDay)->Unit(benchmark::kMillisecond)->Iterations(15);
 

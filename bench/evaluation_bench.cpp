@@ -13,6 +13,7 @@
 #include "model.h"
 #include "read_file.h"
 #include "resources.h"
+#include "temporary_directory.h"
 #include "test_views.h"
 #include "view.h"
 
@@ -81,21 +82,15 @@ void writeLog(const std::string& path, int records, bool sessions) {
 }
 
 struct Logs {
-    std::filesystem::path directory;
-    std::string records;  // 1,000,000 records and nothing else
-    std::string sessions; // 1,000,000 records with their sessions and events
-    std::string small;    // 10,000 records
+    TemporaryDirectory directory{"evalbench"};
+    std::string records = (directory.path() / "LOG01-90.CIS").string();  // 1,000,000 records only
+    std::string sessions = (directory.path() / "LOG02-90.CIS").string(); // with sessions, events
+    std::string small = (directory.path() / "LOG03-90.CIS").string();    // 10,000 records
     Logs() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "evalbenchXXXXXX").string();
-        directory = mkdtemp(pattern.data());
-        records = (directory / "LOG01-90.CIS").string();
-        sessions = (directory / "LOG02-90.CIS").string();
-        small = (directory / "LOG03-90.CIS").string();
         writeLog(records, 1000000, false);
         writeLog(sessions, 1000000, true);
         writeLog(small, 10000, false);
     }
-    ~Logs() { std::filesystem::remove_all(directory); }
 };
 
 const ColumnLabels labels{" Calls ", " Min. ", " Sec. ", " Units "};
@@ -127,19 +122,8 @@ void againstTheBareRead(benchmark::State& state, const std::string& path, unsign
                         const char* what, double goal) {
     setUpTariff(call);
     BandTable uTiWork;
-    Ratio ratio(what, goal);
-    double bareSeconds = 0;
-    double evaluationSeconds = 0;
-    for (auto _ : state) {
-        const double bare = bestOf([&] { return bareRead(path); });
-        const double evaluated = bestOf([&] { return evaluation(path, uTiWork); });
-        ratio.add(evaluated, bare);
-        bareSeconds += bare;
-        evaluationSeconds += evaluated;
-    }
-    state.counters["bare_ms"] = 1000 * bareSeconds / state.iterations();
-    state.counters["evaluation_ms"] = 1000 * evaluationSeconds / state.iterations();
-    ratio.report(state, "ratio");
+    runRounds(state, Ratio(what, goal), {"evaluation", [&] { return evaluation(path, uTiWork); }},
+              {"bare", [&] { return bareRead(path); }});
 }
 
 // Peak resident memory of a child process that evaluates `path` once, in KiB.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,3 +104,28 @@ private:
     double goal_;
     std::vector<double> ratios_;
 };
+
+// One side of a ratio's rounds: a run, giving its seconds, and the name of its counter.
+struct Side {
+    std::string counter; // the side's mean over the rounds, in ms, as counter_ms
+    std::function<double()> run;
+};
+
+// The rounds of `ratio`, one an iteration of `state`: each times the baseline, then the path
+// measured, each side the best of its runs. Reported: each side's mean and the ratio's spread.
+inline void runRounds(benchmark::State& state, Ratio ratio, const Side& measured,
+                      const Side& baseline) {
+    double measuredSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        const double base = bestOf(baseline.run);
+        const double path = bestOf(measured.run);
+        ratio.add(path, base);
+        measuredSeconds += path;
+        baselineSeconds += base;
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    state.counters[measured.counter + "_ms"] = 1000 * measuredSeconds / rounds;
+    state.counters[baseline.counter + "_ms"] = 1000 * baselineSeconds / rounds;
+    ratio.report(state, "ratio");
+}
