@@ -34,18 +34,7 @@ fi
 xdotool_limit=15
 window_limit=${E2E_WINDOW_LIMIT:-60}
 
-# require_tools COMMAND:PACKAGE...: fails at once, naming each missing command and the Debian
-# package that brings it (scripts/install-deps installs them all).
-require_tools() {
-    local pair missing=()
-    for pair in "$@"; do
-        command -v "${pair%%:*}" >/dev/null || missing+=("${pair%%:*} (Debian package ${pair#*:})")
-    done
-    if [[ ${#missing[@]} -gt 0 ]]; then
-        echo "FAILED: missing ${missing[*]}; scripts/install-deps installs it"
-        exit 1
-    fi
-}
+source "$here/../support/require_tools.sh"
 require_tools Xvfb:xvfb openbox:openbox xdotool:xdotool xwd:x11-apps xprop:x11-utils \
     xwininfo:x11-utils timeout:coreutils od:coreutils cmp:diffutils grep:grep sed:sed
 

@@ -105,17 +105,7 @@ PreserveJobHistory No
 EOF
 }
 
-# Fails at once, naming each missing command and the Debian package that brings it.
-require_tools() {
-    local pair missing=()
-    for pair in "$@"; do
-        command -v "${pair%%:*}" >/dev/null || missing+=("${pair%%:*} (Debian package ${pair#*:})")
-    done
-    if [[ ${#missing[@]} -gt 0 ]]; then
-        echo "missing ${missing[*]}; scripts/install-deps installs it" >&2
-        exit 1
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
 
 start() {
     require_tools cupsd:cups-daemon lpadmin:cups-client lpstat:cups-client timeout:coreutils
