@@ -1,13 +1,33 @@
 # Run as a test: every header and source of a library includes only what the library links. A
-# quoted include must name a file of the library's own folder or of the folders that its linked
-# libraries export, and none of a forbidden folder (or its subfolders) even where one is linked;
-# an angle include must not be a Qt header unless the library is one of the windows (LAYER_QT).
+# quoted include must name a file of the including file's own folder, of the library's folder or
+# of the folders that its linked libraries export, and none of a forbidden folder (or its
+# subfolders) even where one is linked; an angle include must not be a Qt header unless the
+# library is one of the windows (LAYER_QT). The files are those of the library's folder and of
+# every folder below it, except a folder that builds a library of its own (it has a
+# CMakeLists.txt), which is checked as that library.
 #   cmake -DLAYER_NAME=... -DLAYER_FOLDER=... -DLAYER_ALLOWED=dir;dir [-DLAYER_QT=TRUE]
 #         [-DLAYER_FORBIDDEN=dir;dir] -P layers.cmake
-file(GLOB files LIST_DIRECTORIES false "${LAYER_FOLDER}/*.h" "${LAYER_FOLDER}/*.cpp")
-set(allowed ${LAYER_FOLDER} ${LAYER_ALLOWED})
+file(GLOB_RECURSE candidates LIST_DIRECTORIES false "${LAYER_FOLDER}/*.h" "${LAYER_FOLDER}/*.cpp")
+set(files "")
+foreach(file IN LISTS candidates)
+    file(RELATIVE_PATH relative "${LAYER_FOLDER}" "${file}")
+    get_filename_component(below "${relative}" DIRECTORY)
+    set(own TRUE)
+    while(below)
+        if(EXISTS "${LAYER_FOLDER}/${below}/CMakeLists.txt")
+            set(own FALSE)
+            break()
+        endif()
+        get_filename_component(below "${below}" DIRECTORY)
+    endwhile()
+    if(own)
+        list(APPEND files ${file})
+    endif()
+endforeach()
 set(violations "")
 foreach(file IN LISTS files)
+    get_filename_component(here "${file}" DIRECTORY)
+    set(allowed ${here} ${LAYER_FOLDER} ${LAYER_ALLOWED})
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)
         if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
