@@ -5,7 +5,8 @@
 //
 // The evaluation reads every line of a log, so the tests it makes of every line and the reading
 // of every record have fast forms. Each stands beside the plain rule it speeds up, in namespace
-// `rule`, and a test holds the two to the same results.
+// `rule`, and a test holds the two to the same results. README.md, "Fast paths", maps every fast
+// path of the program with its rule and its test.
 
 #include "log_columns.h"
 

@@ -1,3 +1,4 @@
+#include "band_lookup.h"
 #include "band_rules.h"
 #include "day_check.h"
 #include "log_lines.h"
@@ -9,6 +10,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -131,6 +135,90 @@ TEST_F(UnitsSetUp, OneBandAgreesWithTheFormulaForEveryDuration) {
             }
         }
     }
+}
+
+// A part of s seconds at unit length L as written: trunc(s / L) units, plus one when fmod(s, L)
+// reaches a full second; `before` units of an earlier part join the quotient before the cut.
+int unitsByTheFormula(double before, int s, float length) {
+    const double quotient = s / static_cast<double>(length);
+    const bool started = std::trunc(std::fmod(static_cast<double>(s), length)) != 0;
+    return static_cast<int>(before + quotient) + (started ? 1 : 0);
+}
+
+// A record split at nine o'clock, from S11 into P1: each part by the formula, through the
+// remainder that getUnits forms without fmod, at unit lengths with and without tenths.
+TEST_F(UnitsSetUp, SplitRecordsAgreeWithTheFormula) {
+    RecordingView view;
+    const auto clock = [](int hour, int second) {
+        char text[9];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour, second / 60, second % 60);
+        return std::string(text);
+    };
+    for (unsigned tenths : {0u, 1u, 7u}) {
+        uTiWork[band::P1].uDurH = tenths;
+        uTiWork[band::S11].uDurH = tenths == 0 ? 0 : 10 - tenths;
+        const int a = checkStartEnd(uTiWork, 8);
+        const int b = checkStartEnd(uTiWork, 9);
+        ASSERT_NE(a, b);
+        for (int start = 0; start < 3600; start += 17) {
+            const int first = splitTime1(uTiWork, a, 8, start / 60, start % 60);
+            const double quotient = first / static_cast<double>(getFloatDur(uTiWork, a));
+            const int firstUnits = static_cast<float>(quotient) > 1.0f
+                                       ? unitsByTheFormula(0, first, getFloatDur(uTiWork, a))
+                                       : 1;
+            for (int end = 0; end < 3600; end += 11) {
+                const int second = splitTime2(uTiWork, b, 9, end / 60, end % 60);
+                const int expected =
+                    second == 0 ? firstUnits
+                                : unitsByTheFormula(firstUnits, second, getFloatDur(uTiWork, b));
+                const std::string record =
+                    logline::record(friday, clock(8, start), clock(9, end), "  60", "00");
+                ASSERT_EQ(getUnits(record, uTiWork, view), expected) << record;
+            }
+        }
+    }
+}
+
+// The lookups of a run answer as the rules they are made of, for every hour a record can hold,
+// in the tables of the four zones and in a damaged one.
+TEST_F(UnitsSetUp, BandLookupAnswersAsTheRules) {
+    const auto check = [](const BandTable& table) {
+        const BandLookup lookup(table);
+        std::vector<unsigned> hours;
+        for (unsigned hour = 0; hour <= 30; ++hour) {
+            hours.push_back(hour);
+        }
+        hours.insert(hours.end(), {99u, static_cast<unsigned>(-1)});
+        for (unsigned hour : hours) {
+            ASSERT_EQ(lookup.weekdayBand(hour), checkStartEnd(table, hour)) << hour;
+            ASSERT_EQ(lookup.weekendBand(hour), checkStartEndW(table, hour)) << hour;
+            for (int primary : {band::DP, band::CP}) {
+                ASSERT_EQ(lookup.outsidePrimary(primary, hour),
+                          checkDxStartEnd(table, primary, hour))
+                    << hour;
+            }
+        }
+        for (int b = 0; b < band::count; ++b) {
+            const float length = getFloatDur(table, b);
+            ASSERT_EQ(lookup.length(b), length) << b;
+            ASSERT_EQ(lookup.inverseLength(b), length != 0 ? 1.0 / length : 0.0) << b;
+        }
+    };
+    for (int zone : {ctLongDist, ctRegion2, ctRegion1, ctLocal}) {
+        SCOPED_TRACE(zone);
+        useZone(zone);
+        check(uTiWork);
+    }
+    uTiWork[band::P1].uStart = 20; // out of order
+    uTiWork[band::P1].uEnd = 3;
+    uTiWork[band::S2].uEnd = 26; // past the day
+    uTiWork[band::W22].uStart = 25;
+    uTiWork[band::DP].uStart = 19;
+    uTiWork[band::CP].uEnd = 30;
+    uTiWork[band::Ni].uDurF = 0; // no unit length
+    uTiWork[band::Ni].uDurH = 0;
+    SCOPED_TRACE("damaged");
+    check(uTiWork);
 }
 
 TEST_F(UnitsSetUp, UnitLengthInSinglePrecision) {
