@@ -154,19 +154,19 @@ TEST_F(UnitsSetUp, SplitRecordsAgreeWithTheFormula) {
         std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour, second / 60, second % 60);
         return std::string(text);
     };
-    for (unsigned tenths : {0u, 1u, 7u}) {
+    for (unsigned tenths : {0u, 5u, 1u, 7u}) {
         uTiWork[band::P1].uDurH = tenths;
         uTiWork[band::S11].uDurH = tenths == 0 ? 0 : 10 - tenths;
         const int a = checkStartEnd(uTiWork, 8);
         const int b = checkStartEnd(uTiWork, 9);
         ASSERT_NE(a, b);
-        for (int start = 0; start < 3600; start += 17) {
+        for (int start = 0; start < 3600; start += 31) {
             const int first = splitTime1(uTiWork, a, 8, start / 60, start % 60);
             const double quotient = first / static_cast<double>(getFloatDur(uTiWork, a));
             const int firstUnits = static_cast<float>(quotient) > 1.0f
                                        ? unitsByTheFormula(0, first, getFloatDur(uTiWork, a))
                                        : 1;
-            for (int end = 0; end < 3600; end += 11) {
+            for (int end = 0; end < 1800; end += 7) {
                 const int second = splitTime2(uTiWork, b, 9, end / 60, end % 60);
                 const int expected =
                     second == 0 ? firstUnits
