@@ -6,6 +6,7 @@
 // with the start time of its last record in front once it has one) followed by its events.
 
 #include "log_lines.h"
+#include "temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -158,9 +159,8 @@ std::string generatedLog(unsigned seed) {
 }
 
 TEST(GeneratedLogs, DriverDetailsAgreeWithTheListingBySessions) {
-    const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("trelvix-details-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(directory);
+    const TemporaryDirectory temporary("trelvix-details");
+    const std::filesystem::path& directory = temporary.path();
     // The driver sets up a profile each run; four run at a time.
     std::vector<std::future<std::string>> checks;
     for (unsigned seed = 1; seed <= 24; ++seed) {
@@ -194,7 +194,6 @@ TEST(GeneratedLogs, DriverDetailsAgreeWithTheListingBySessions) {
     for (auto& check : checks) {
         EXPECT_EQ(check.get(), "");
     }
-    std::filesystem::remove_all(directory);
 }
 
 } // namespace
