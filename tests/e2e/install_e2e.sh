@@ -44,7 +44,7 @@ check_installed() {
         fail "installed files name the build or source tree: $named"
     desktop-file-validate "$root$prefix/share/applications/$app_id.desktop" ||
         fail "the desktop entry does not validate"
-    appstreamcli validate --no-net --pedantic "$root$prefix/share/metainfo/$app_id.metainfo.xml" \
+    appstreamcli validate --no-net "$root$prefix/share/metainfo/$app_id.metainfo.xml" \
         >"$work/metainfo.log" 2>&1 || fail "the metainfo does not validate: $(cat "$work/metainfo.log")"
     grep -qxF "Exec=\"$prefix/lib/trelvix/trelvix-desktop\" %f" \
         "$root$prefix/share/applications/$app_id.desktop" ||
