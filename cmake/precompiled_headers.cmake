@@ -4,10 +4,10 @@
 #   test     GoogleTest's
 #   qt_test  both, for the tests of windows
 # The first target of a kind compiles them; the others reuse its precompiled header, so each set
-# is compiled once a build. The targets of one kind have the same compile flags (position
-# independence included), else gcc refuses the header. Headers whose meaning changes by a define
-# of the target (QTest reads QT_TESTCASE_BUILDDIR) stay out, since a precompiled header holds for
-# one set of defines only.
+# is compiled once a build (once a GROUP, when one is given). gcc takes a precompiled header only
+# with the compile flags (position independence included) and the defines it was made with:
+# Qt Test defines its folder (QT_TESTCASE_BUILDDIR) for each test, so the tests of windows form
+# a group for each folder and for whether they link Qt Test.
 option(TRELVIX_PCH "Precompile the Qt and GoogleTest headers" ON)
 
 set(trelvix_pch_qt
@@ -17,10 +17,12 @@ set(trelvix_pch_test <gtest/gtest.h> <gmock/gmock.h>)
 set(trelvix_pch_std <algorithm> <functional> <memory> <string> <vector>)
 
 function(trelvix_precompile target kind)
+    cmake_parse_arguments(ARG "" "GROUP" "" ${ARGN})
     if(NOT TRELVIX_PCH)
         return()
     endif()
-    get_property(host GLOBAL PROPERTY trelvix_pch_host_${kind})
+    string(MAKE_C_IDENTIFIER "${kind}_${ARG_GROUP}" key)
+    get_property(host GLOBAL PROPERTY trelvix_pch_host_${key})
     if(host)
         target_precompile_headers(${target} REUSE_FROM ${host})
         return()
@@ -35,5 +37,5 @@ function(trelvix_precompile target kind)
         message(FATAL_ERROR "trelvix_precompile: no headers of kind ${kind}")
     endif()
     target_precompile_headers(${target} PRIVATE ${trelvix_pch_std} ${headers})
-    set_property(GLOBAL PROPERTY trelvix_pch_host_${kind} ${target})
+    set_property(GLOBAL PROPERTY trelvix_pch_host_${key} ${target})
 endfunction()
