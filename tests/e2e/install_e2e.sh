@@ -39,9 +39,10 @@ check_installed() {
         ! readelf -d "$root$prefix/lib/trelvix/$file" | grep -E 'R(UN)?PATH' ||
             fail "$file carries an RPATH"
     done
-    local named
-    named=$(grep -rlF --binary-files=text -e "$build" -e "$source_dir" "$root") &&
-        fail "installed files name the build or source tree: $named"
+    local named status
+    named=$(grep -rlF --binary-files=text -e "$build" -e "$source_dir" "$root$prefix")
+    status=$?
+    [[ $status -eq 1 ]] || fail "installed files name the build or source tree (grep: $status): $named"
     desktop-file-validate "$root$prefix/share/applications/$app_id.desktop" ||
         fail "the desktop entry does not validate"
     appstreamcli validate --no-net "$root$prefix/share/metainfo/$app_id.metainfo.xml" \
