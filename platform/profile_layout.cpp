@@ -153,6 +153,20 @@ void putLength(std::string& out, std::size_t at, std::size_t value) {
     put16(out, at + 2, value);
 }
 
+// Appends a record of `size` bytes followed by its name, linked from the offset at `link`, and
+// gives where it begins.
+std::size_t appendRecord(std::string& out, std::size_t link, std::size_t size,
+                         std::size_t nameLength, std::size_t nameOffset, const std::string& name) {
+    const std::size_t at = out.size();
+    put32(out, link, at);
+    out.resize(at + size);
+    putLength(out, at + nameLength, name.size() + 1);
+    put32(out, at + nameOffset, at + size);
+    out += name;
+    out += '\0';
+    return at;
+}
+
 } // namespace
 
 void checkProfileHeader(std::string_view header, std::size_t fileSize,
@@ -183,27 +197,18 @@ std::string profileBytesOf(const ProfileSections& sections, const std::string& f
     put32(out, headerRecord::mark, headerMark);
     std::size_t link = headerRecord::firstSection; // where the offset of the next section goes
     for (const ProfileSection& section : sections) {
-        const std::size_t at = out.size();
-        put32(out, link, at);
+        const std::size_t at =
+            appendRecord(out, link, sectionRecord::size, sectionRecord::nameLength,
+                         sectionRecord::nameOffset, section.name);
         link = at + sectionRecord::next;
-        out.resize(at + sectionRecord::size);
-        putLength(out, at + sectionRecord::nameLength, section.name.size() + 1);
-        put32(out, at + sectionRecord::nameOffset, at + sectionRecord::size);
-        out += section.name;
-        out += '\0';
         std::size_t keyLink = at + sectionRecord::firstKey;
         for (const ProfileKey& key : section.keys) {
-            const std::size_t keyAt = out.size();
-            put32(out, keyLink, keyAt);
+            const std::size_t keyAt =
+                appendRecord(out, keyLink, keyRecord::size, keyRecord::nameLength,
+                             keyRecord::nameOffset, key.name);
             keyLink = keyAt + keyRecord::next;
-            out.resize(keyAt + keyRecord::size);
-            putLength(out, keyAt + keyRecord::nameLength, key.name.size() + 1);
-            put32(out, keyAt + keyRecord::nameOffset, keyAt + keyRecord::size);
             putLength(out, keyAt + keyRecord::dataLength, key.data.size());
-            put32(out, keyAt + keyRecord::dataOffset,
-                  keyAt + keyRecord::size + key.name.size() + 1);
-            out += key.name;
-            out += '\0';
+            put32(out, keyAt + keyRecord::dataOffset, out.size());
             out += key.data;
         }
         // Checked as it grows, so that a request far beyond the bound costs no more than it.
