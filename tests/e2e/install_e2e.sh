@@ -39,10 +39,16 @@ check_installed() {
         ! readelf -d "$root$prefix/lib/trelvix/$file" | grep -E 'R(UN)?PATH' ||
             fail "$file carries an RPATH"
     done
+    # AddressSanitizer writes each global's source file into the binary, as the compiler was
+    # given it: a build under it, never one that is delivered, is let off this check.
     local named status
-    named=$(grep -rlF --binary-files=text -e "$build" -e "$source_dir" "$root$prefix")
-    status=$?
-    [[ $status -eq 1 ]] || fail "installed files name the build or source tree (grep: $status): $named"
+    if grep -q '^TRELVIX_SANITIZE:STRING=.*address' "$build/CMakeCache.txt"; then
+        echo "an AddressSanitizer build: installed files not searched for build paths"
+    else
+        named=$(grep -rlF --binary-files=text -e "$build" -e "$source_dir" "$root$prefix")
+        status=$?
+        [[ $status -eq 1 ]] || fail "installed files name the build or source tree (grep: $status): $named"
+    fi
     desktop-file-validate "$root$prefix/share/applications/$app_id.desktop" ||
         fail "the desktop entry does not validate"
     appstreamcli validate --no-net "$root$prefix/share/metainfo/$app_id.metainfo.xml" \
