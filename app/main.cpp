@@ -1,5 +1,6 @@
 // TRELVIX: chooses the resource module by the command line, then runs the main window.
 
+#include "accessibility.h"
 #include "application.h"
 #include "bell_beeper.h"
 #include "command_line.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     // Kept before Qt takes its own options out of argv: the log name is found by position.
     application::setArguments(argc, argv);
     QApplication app(argc, argv);
+    installAccessibility();
     BellBeeper bell;
     setBeeper(&bell);
 

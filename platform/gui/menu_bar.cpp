@@ -4,6 +4,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStyleOptionMenuItem>
+
+namespace {
+const char* const keyTextProperty = "keyText";
+}
 
 QString menuText(std::string_view resourceText) {
     QString text;
@@ -17,6 +22,62 @@ QString menuText(std::string_view resourceText) {
         }
     }
     return text;
+}
+
+namespace {
+
+// The key text of an item, "F3" or "Alt-F4", as a key sequence; empty for a text Qt does not
+// know as a key.
+QKeySequence keyOfText(QString keyText) {
+    for (const char* modifier : {"Ctrl-", "Alt-", "Shift-"}) {
+        keyText.replace(QLatin1String(modifier),
+                        QLatin1String(modifier).chopped(1) + QLatin1Char('+'));
+    }
+    const QKeySequence key = QKeySequence::fromString(keyText, QKeySequence::PortableText);
+    return key.count() == 1 && key[0].key() != Qt::Key_unknown ? key : QKeySequence();
+}
+
+// A submenu shows each item's key text as the module writes it ("Alt-F4"), not as Qt would
+// spell the item's shortcut ("Alt+F4").
+class Submenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
+        QMenu::initStyleOption(option, action);
+        if (!action->property(keyTextProperty).toString().isEmpty()) {
+            option->text = shownText(*action);
+        }
+    }
+};
+
+// An item's text goes to screen readers as its name: the key text behind the tab becomes the
+// item's shortcut, which they read as its key binding, and the menu shows it still. The
+// shortcut acts only in the open menu: the accelerator table, or the window system for Alt-F4,
+// has the key in the window, and one key bound twice there would do nothing.
+void takeKeyText(QAction* action) {
+    const QString text = action->text();
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    if (tab < 0) {
+        return;
+    }
+    const QString keyText = text.mid(tab + 1);
+    const QKeySequence key = keyOfText(keyText);
+    if (key.isEmpty()) {
+        return; // no key to bind: the text stays as it is, shown whole
+    }
+    action->setText(text.left(tab));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setProperty(keyTextProperty, keyText);
+}
+
+} // namespace
+
+QString shownText(const QAction& action) {
+    const QString keyText = action.property(keyTextProperty).toString();
+    return keyText.isEmpty() ? action.text() : action.text() + QLatin1Char('\t') + keyText;
 }
 
 MenuBar::MenuBar(std::span<const ResMenuItem> items, QWidget* parent)
@@ -33,7 +94,7 @@ MenuBar::MenuBar(std::span<const ResMenuItem> items, QWidget* parent)
         QAction* action = nullptr;
         switch (entry.kind) {
         case resMenuSubmenu: {
-            auto* menu = new QMenu(menuText(entry.text), holder);
+            auto* menu = new Submenu(menuText(entry.text), holder);
             submenus[entry.id] = menu;
             action = menu->menuAction();
             break;
@@ -45,6 +106,7 @@ MenuBar::MenuBar(std::span<const ResMenuItem> items, QWidget* parent)
         case resMenuCommand:
         case resMenuSystemCommand: {
             action = new QAction(menuText(entry.text), holder);
+            takeKeyText(action);
             const int id = entry.id;
             const bool system = entry.kind == resMenuSystemCommand;
             connect(action, &QAction::triggered, this, [this, id, system] {

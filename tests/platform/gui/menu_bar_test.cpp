@@ -3,6 +3,7 @@
 #include "resources.h"
 #include "trelxdlge.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
@@ -44,7 +45,7 @@ protected:
     QStringList textsOf(int submenu) const {
         QStringList texts;
         for (QAction* action : bar.item(submenu)->menu()->actions()) {
-            texts << (action->isSeparator() ? QString("-") : action->text());
+            texts << (action->isSeparator() ? QString("-") : shownText(*action));
         }
         return texts;
     }
@@ -61,6 +62,44 @@ TEST_F(ModuleMenu, SubmenusInDisplayOrder) {
     EXPECT_EQ(textsOf(idOptionsMenu), (QStringList{"&Settings..."}));
     EXPECT_EQ(textsOf(idHelpMenu), (QStringList{"&Help on Topics", "Help &Contents", "-",
                                                 "&Program Description", "&About"}));
+}
+
+// A screen reader reads an item by its text alone and its key text as its key binding: the
+// key text is the item's shortcut. The shortcut acts in the open menu only, so that F3 stays the
+// accelerator's alone (a key bound twice in one window does nothing) and Alt-F4 the window
+// system's.
+TEST_F(ModuleMenu, KeyTextIsTheShortcutOfTheItemAndNotPartOfItsName) {
+    struct Item {
+        int id;
+        const char* name;
+        QKeySequence key;
+    };
+    for (const Item& item : {Item{idCloseDetails, "Close Details", QKeySequence(Qt::Key_F3)},
+                             Item{idQuit, "Quit", QKeySequence(Qt::ALT | Qt::Key_F4)},
+                             Item{idOpen, "Open...", QKeySequence()}}) {
+        SCOPED_TRACE(item.name);
+        QAction* action = bar.item(item.id);
+        EXPECT_EQ(action->shortcut(), item.key);
+        EXPECT_FALSE(action->text().contains('\t'));
+        if (!item.key.isEmpty()) {
+            EXPECT_EQ(action->shortcutContext(), Qt::WidgetShortcut);
+        }
+        QMenu* file = bar.item(idFileMenu)->menu();
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
+        ASSERT_NE(menu, nullptr);
+        QAccessibleInterface* face = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            if (menu->child(i)->object() == action) {
+                face = menu->child(i);
+            }
+        }
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), item.name);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        const QStringList bindings = face->actionInterface()->keyBindingsForAction(
+            QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(bindings, item.key.isEmpty() ? QStringList() : QStringList{item.key.toString()});
+    }
 }
 
 TEST_F(ModuleMenu, ActionsCarryTheirCommandIds) {

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""What a screen reader learns of TRELVIX over the accessibility bus (AT-SPI).
+
+    a11y_reader.py walk TITLE     waits for the program's window TITLE (a regular expression),
+                                  prints each object it shows as "role 'name' value", one a
+                                  line, indented by depth, and fails on any window that is no
+                                  frame or dialog, any focusable control, list or label shown
+                                  without a name, and any menu item whose name holds a tab
+    a11y_reader.py labels TITLE   prints the names of the labels window TITLE shows
+    a11y_reader.py where TITLE ROLE NAME
+                                  prints the screen position "X Y" of the middle of the object
+                                  of that role and name in window TITLE, to click it
+
+Every wait is bounded: the program's window within WAIT seconds (default 60), each call on the
+bus within the bus' own timeout.
+"""
+
+import os
+import re
+import sys
+import time
+
+import pyatspi
+
+PROGRAM = os.environ.get("A11Y_PROGRAM", "TRELVIX")
+WAIT = float(os.environ.get("A11Y_WAIT", "60"))
+DEPTH = 30
+
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG}
+LIST_ROLES = {pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE}
+MENU_ROLES = {pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+              pyatspi.ROLE_RADIO_MENU_ITEM}
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == PROGRAM:
+            return app
+    return None
+
+
+def window(title):
+    pattern = re.compile(title)
+    end = time.monotonic() + WAIT
+    while time.monotonic() < end:
+        app = application()
+        if app is not None:
+            for child in app:
+                if child is not None and pattern.search(child.name or "") and showing(child):
+                    return app, child
+        time.sleep(0.5)
+    sys.exit(f"no window matching {title!r} of {PROGRAM} on the accessibility bus in {WAIT} s")
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def value_of(accessible):
+    try:
+        return str(accessible.queryValue().currentValue)
+    except NotImplementedError:
+        pass
+    try:
+        text = accessible.queryText()
+        return repr(text.getText(0, text.characterCount))
+    except NotImplementedError:
+        return ""
+
+
+def faults_of(accessible, role):
+    name = accessible.name or ""
+    state = accessible.getState()
+    faults = []
+    if role in MENU_ROLES:
+        if "\t" in name:
+            faults.append("menu item name holds a tab")
+        return faults
+    if not showing(accessible) or name:
+        return faults
+    if state.contains(pyatspi.STATE_FOCUSABLE) and role != pyatspi.ROLE_MENU_BAR:
+        faults.append("focusable without a name")
+    elif role in LIST_ROLES:
+        faults.append("list without a name")
+    elif role == pyatspi.ROLE_LABEL:
+        faults.append("label without a name")
+    return faults
+
+
+def walk(accessible, depth, lines, faults, path):
+    role = accessible.getRole()
+    line = f"{'  ' * depth}{accessible.getRoleName()} {accessible.name!r} {value_of(accessible)}"
+    # Menus are walked closed too, for their items' names; they are not read out as shown.
+    if showing(accessible) or depth == 0:
+        lines.append(line.rstrip())
+    for fault in faults_of(accessible, role):
+        faults.append(f"{fault}: {path}/{accessible.getRoleName()} {accessible.name!r}")
+    if depth >= DEPTH:
+        return
+    for child in accessible:
+        if child is not None:
+            walk(child, depth + 1, lines, faults, f"{path}/{accessible.getRoleName()}")
+
+
+def command_walk(title):
+    _, top = window(title)
+    lines, faults = [], []
+    if top.getRole() not in WINDOW_ROLES:
+        faults.append(f"window {top.name!r} reads as {top.getRoleName()}, not as frame or dialog")
+    if not top.name:
+        faults.append("window without a name")
+    walk(top, 0, lines, faults, "")
+    print("\n".join(lines))
+    for fault in faults:
+        print("FAULT:", fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
+def find(accessible, match, depth=0):
+    if match(accessible):
+        return accessible
+    if depth < DEPTH:
+        for child in accessible:
+            if child is not None:
+                found = find(child, match, depth + 1)
+                if found is not None:
+                    return found
+    return None
+
+
+def command_labels(title):
+    _, top = window(title)
+    labels = []
+    find(top, lambda a: a.getRole() == pyatspi.ROLE_LABEL and showing(a) and
+         labels.append(a.name) and False)
+    print("\n".join(labels))
+    return 0
+
+
+def command_where(title, role_name, name):
+    _, top = window(title)
+    found = find(top, lambda a: a.getRoleName() == role_name and a.name == name and showing(a))
+    if found is None:
+        sys.exit(f"no {role_name} {name!r} shown in {title!r}")
+    box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print(box.x + box.width // 2, box.y + box.height // 2)
+    return 0
+
+
+def main(argv):
+    commands = {"walk": (command_walk, 1), "labels": (command_labels, 1),
+                "where": (command_where, 3)}
+    if len(argv) < 2 or argv[1] not in commands or len(argv) != 2 + commands[argv[1]][1]:
+        sys.exit(__doc__)
+    command, _ = commands[argv[1]]
+    return command(*argv[2:])
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
