@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFrame>
 #include <QWidget>
 
 namespace {
@@ -28,9 +29,21 @@ QAccessibleInterface* windowInterface(const QString& className, QObject* object)
     return widget->isWindow() ? new WindowAccessible(widget) : nullptr;
 }
 
+// A line between the parts of a frame is a separator, not a frame of its own.
+QAccessibleInterface* lineInterface(const QString& className, QObject* object) {
+    auto* frame = qobject_cast<QFrame*>(object);
+    if (className != QLatin1String("QFrame") || frame == nullptr ||
+        (frame->frameShape() != QFrame::HLine && frame->frameShape() != QFrame::VLine)) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(frame, QAccessible::Separator);
+}
+
 } // namespace
 
 void installAccessibility() {
-    QAccessible::removeFactory(windowInterface);
-    QAccessible::installFactory(windowInterface);
+    for (const QAccessible::InterfaceFactory factory : {windowInterface, lineInterface}) {
+        QAccessible::removeFactory(factory);
+        QAccessible::installFactory(factory);
+    }
 }

@@ -271,8 +271,8 @@ void DialogWindow::orderForReading() {
     }
 }
 
-// Line by line from the top, each line from the left. A line: the controls that reach above the
-// middle of its topmost one.
+// Line by line from the top, each line from the left. A line: the controls that reach up to the
+// middle of its topmost one or above.
 void DialogWindow::inDrawingOrder(std::vector<size_t>& positions) const {
     const auto all = ::controls(*dialog_);
     const auto top = [&](size_t i) { return all[i].y + all[i].cy; };
@@ -282,7 +282,7 @@ void DialogWindow::inDrawingOrder(std::vector<size_t>& positions) const {
         const ResControl& head = all[positions[first]];
         const int middle = head.y + head.cy / 2;
         size_t end = first + 1;
-        while (end < positions.size() && top(positions[end]) > middle) {
+        while (end < positions.size() && top(positions[end]) >= middle) {
             ++end;
         }
         std::stable_sort(positions.begin() + static_cast<std::ptrdiff_t>(first),

@@ -3,9 +3,11 @@
 
     a11y_reader.py walk TITLE     waits for the program's window TITLE (a regular expression),
                                   prints each object it shows as "role 'name' value", one a
-                                  line, indented by depth, and fails on any window that is no
-                                  frame or dialog, any focusable control, list or label shown
-                                  without a name, and any menu item whose name holds a tab
+                                  line, indented by depth (menu items with their key binding),
+                                  and fails on a window that is no frame or dialog (a message
+                                  box: alert), on any focusable control, list, picture or label
+                                  that shows something and has no name, and on any menu item
+                                  whose name holds a tab
     a11y_reader.py labels TITLE   prints the names of the labels window TITLE shows
     a11y_reader.py where TITLE ROLE NAME
                                   prints the screen position "X Y" of the middle of the object
@@ -26,7 +28,8 @@ PROGRAM = os.environ.get("A11Y_PROGRAM", "TRELVIX")
 WAIT = float(os.environ.get("A11Y_WAIT", "60"))
 DEPTH = 30
 
-WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG}
+# A message box is a dialog that screen readers read out as it comes up: Qt makes it an alert.
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT}
 LIST_ROLES = {pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE}
 MENU_ROLES = {pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
               pyatspi.ROLE_RADIO_MENU_ITEM}
@@ -69,6 +72,15 @@ def value_of(accessible):
         return ""
 
 
+def key_binding_of(accessible):
+    try:
+        action = accessible.queryAction()
+        keys = [action.getKeyBinding(i) for i in range(action.nActions)]
+        return " key " + ",".join(k for k in keys if k) if any(keys) else ""
+    except NotImplementedError:
+        return ""
+
+
 def faults_of(accessible, role):
     name = accessible.name or ""
     state = accessible.getState()
@@ -83,16 +95,33 @@ def faults_of(accessible, role):
         faults.append("focusable without a name")
     elif role in LIST_ROLES:
         faults.append("list without a name")
-    elif role == pyatspi.ROLE_LABEL:
+    elif role == pyatspi.ROLE_IMAGE or (role == pyatspi.ROLE_LABEL and shows_something(accessible)):
         faults.append("label without a name")
     return faults
+
+
+# A label that shows a text or a picture; an empty one (a status line with nothing to say) shows
+# nothing to read.
+def shows_something(accessible):
+    try:
+        if accessible.queryText().characterCount > 0:
+            return True
+    except NotImplementedError:
+        pass
+    try:
+        width, height = accessible.queryImage().getImageSize()
+        return width > 0 and height > 0
+    except NotImplementedError:
+        return False
 
 
 def walk(accessible, depth, lines, faults, path):
     role = accessible.getRole()
     line = f"{'  ' * depth}{accessible.getRoleName()} {accessible.name!r} {value_of(accessible)}"
-    # Menus are walked closed too, for their items' names; they are not read out as shown.
-    if showing(accessible) or depth == 0:
+    # Menus are walked closed too, for their items' names and key bindings.
+    if role in MENU_ROLES:
+        line += key_binding_of(accessible)
+    if showing(accessible) or depth == 0 or role in MENU_ROLES:
         lines.append(line.rstrip())
     for fault in faults_of(accessible, role):
         faults.append(f"{fault}: {path}/{accessible.getRoleName()} {accessible.name!r}")

@@ -11,8 +11,10 @@
 #   accessibility_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
 source "$here/user_lib.sh"
-require_tools python3:python3 dbus-daemon:dbus /usr/libexec/at-spi-bus-launcher:at-spi2-core
-python3 -c 'import pyatspi' 2>/dev/null ||
+# Debian's own python3, which has its pyatspi; not one that a user's PATH puts first.
+python=/usr/bin/python3
+require_tools $python:python3 dbus-daemon:dbus-daemon /usr/libexec/at-spi-bus-launcher:at-spi2-core
+"$python" -c 'import pyatspi' 2>/dev/null ||
     { echo "FAILED: missing python3's pyatspi (Debian package python3-pyatspi)"; exit 1; }
 
 settings_title='Trelvix  2.0b - Settings'
@@ -31,14 +33,14 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 read_window() {
     local name=$1 title=$2
     step "$name, read by a screen reader"
-    timeout 180 python3 "$here/a11y_reader.py" walk "$title" >"$output/$name.reading" \
+    timeout 180 "$python" "$here/a11y_reader.py" walk "$title" >"$output/$name.reading" \
         2>"$work/reader.log" || fail "$name: $(cat "$work/reader.log")"
     echo "$name: $(wc -l <"$output/$name.reading") objects read"
 }
 
 # X Y on the screen of the object of that role and name in the window TITLE.
 position_of() {
-    timeout 60 python3 "$here/a11y_reader.py" where "$@"
+    timeout 60 "$python" "$here/a11y_reader.py" where "$@"
 }
 
 mkdir -p "$work/run" && cd "$work/run" || exit 1
@@ -92,10 +94,10 @@ xdotool mousemove $apply click 1
 wait_for_gone "^$settings_title\$" "$window_limit" || fail "Apply left the settings window open"
 step "the call-type label reads Provider"
 call_type_read() {
-    timeout 60 python3 "$here/a11y_reader.py" labels "^$main_title\$" | grep -qx Provider
+    timeout 60 "$python" "$here/a11y_reader.py" labels "^$main_title\$" | grep -qx Provider
 }
 wait_until "$window_limit" call_type_read ||
-    fail "the call-type label read: $(python3 "$here/a11y_reader.py" labels "^$main_title\$")"
+    fail "the call-type label read: $("$python" "$here/a11y_reader.py" labels "^$main_title\$")"
 
 step "the About box"
 focus "$main"

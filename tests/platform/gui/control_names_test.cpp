@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFrame>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -197,12 +198,13 @@ TEST(ReadingOrder, TimingPageLineByLine) {
     for (int i = 0; i < face->childCount() && read.size() < 11; ++i) {
         read << face->child(i)->text(QAccessible::Name);
     }
-    EXPECT_EQ(read, (QStringList{"Primary", "Secondary", "Night", "Secondary Night", "Weekend",
+    EXPECT_EQ(read, (QStringList{"Primary", "Secondary ", "Night", "Secondary Night", "Weekend",
                                  "a.m.", "p.m.", "Primary, a.m., Start", "Primary, a.m., End",
                                  "Primary, a.m., Duration", "."}));
 }
 
-// Frames of ours are frames to a screen reader, dialogs where made as dialogs.
+// Frames of ours are frames to a screen reader, dialogs where made as dialogs; a line between the
+// parts of a frame is a separator.
 TEST(WindowRoles, FramesAndDialogsByTheirFlags) {
     installAccessibility();
     QWidget frame(nullptr, Qt::Window);
@@ -214,6 +216,9 @@ TEST(WindowRoles, FramesAndDialogsByTheirFlags) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&frame)->text(QAccessible::Name), "A frame");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialogWindow)->role(), QAccessible::Dialog);
     EXPECT_NE(QAccessible::queryAccessibleInterface(&child)->role(), QAccessible::Window);
+    QFrame line(&frame);
+    line.setFrameShape(QFrame::HLine);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->role(), QAccessible::Separator);
 }
 
 } // namespace

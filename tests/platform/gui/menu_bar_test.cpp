@@ -95,10 +95,8 @@ TEST_F(ModuleMenu, KeyTextIsTheShortcutOfTheItemAndNotPartOfItsName) {
         }
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->text(QAccessible::Name), item.name);
-        ASSERT_NE(face->actionInterface(), nullptr);
-        const QStringList bindings = face->actionInterface()->keyBindingsForAction(
-            QAccessibleActionInterface::pressAction());
-        EXPECT_EQ(bindings, item.key.isEmpty() ? QStringList() : QStringList{item.key.toString()});
+        // What the AT-SPI bridge hands on as the item's key binding.
+        EXPECT_EQ(face->text(QAccessible::Accelerator), item.key.toString());
     }
 }
 
