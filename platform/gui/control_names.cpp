@@ -16,6 +16,8 @@ constexpr std::string_view decimalsPart = "decimals";
 constexpr std::string_view legendSeparator = " - ";
 // The space in dialog units, up to half a line, between the texts and fields of one column.
 constexpr int columnGap = 4;
+// The space in dialog units, at most, between two fields that hold parts of one number.
+constexpr int touching = 2;
 
 bool isField(const ResControl& control) {
     return control.kind == resControlSpinButton || control.kind == resControlEntryField ||
@@ -87,7 +89,8 @@ public:
         for (size_t i = 0; i < all_.size(); ++i) {
             result.names[i] = plain[i];
             const int left = fieldLeftOf(i);
-            if (!plain[i].empty() && left >= 0 && plain[static_cast<size_t>(left)] == plain[i]) {
+            if (!plain[i].empty() && left >= 0 && packed(static_cast<size_t>(left), i) &&
+                plain[static_cast<size_t>(left)] == plain[i]) {
                 result.names[i] = joined({plain[i], std::string(decimalsPart)});
             }
         }
@@ -195,9 +198,25 @@ private:
         return found;
     }
 
+    // A text left of the field's number (the fields packed up to it), no other field between.
     bool isLeftCaption(size_t i, size_t j) const {
+        const size_t first = numberStart(i);
         return isCaption(all_[j]) && inSameBox(i, j) && sameRow(all_[i], all_[j]) &&
-               right(all_[j]) <= all_[i].x;
+               right(all_[j]) <= all_[first].x && !fieldBetween(j, first);
+    }
+
+    // Two fields side by side hold parts of one number: they touch, or a "." stands between.
+    bool packed(size_t left, size_t i) const {
+        return all_[i].x - right(all_[left]) <= touching || continuesNumber(left, i);
+    }
+
+    // The leftmost field of the number the field is a part of.
+    size_t numberStart(size_t i) const {
+        for (int left = fieldLeftOf(i); left >= 0 && packed(static_cast<size_t>(left), i);
+             left = fieldLeftOf(i)) {
+            i = static_cast<size_t>(left);
+        }
+        return i;
     }
 
     int nearestTextLeftOf(size_t i) const {
@@ -324,7 +343,7 @@ private:
     // else the nearest text above it that stands over no other field.
     int ownLabel(size_t i) const {
         const int left = nearestTextLeftOf(i);
-        if (left >= 0 && !fieldBetween(static_cast<size_t>(left), i)) {
+        if (left >= 0 && numberStart(i) == i) {
             return left;
         }
         int nearest = -1;

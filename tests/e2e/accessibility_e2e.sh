@@ -113,4 +113,10 @@ help=$(wait_for_window '^TRELX 2.0b Help$' "$window_limit") || fail "no help win
 read_window help '^TRELX 2.0b Help$'
 close_with_alt_f4 "$help" || fail "Alt+F4 left the help window open"
 
+# With the accessibility bridge's connections open to the end: the program still ends cleanly.
+step "Alt+F4 ends the program"
+close_with_alt_f4 "$main" || fail "Alt+F4 left the main window open"
+wait_for_exit "$pid" "$window_limit"
+code=$?
+[[ $code -eq 0 ]] || fail "the main window's end gave exit code $code; program said: $(cat "$work/program.log")"
 echo "PASSED"

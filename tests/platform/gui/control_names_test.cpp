@@ -119,13 +119,20 @@ TEST(FieldNames, ANewTemplateNeedsNoCodeOfItsOwn) {
     EXPECT_EQ(names.buddies[4], -1) << "the legend labels no field alone";
 }
 
-// A field that no text stands beside stays without a name: nothing is made up for it.
+// A field that no text stands beside stays without a name: nothing is made up for it, neither
+// from a text far above nor from the text of the field before it on its row.
 TEST(FieldNames, AFieldWithoutTextsHasNoName) {
     static const ResControl parts[] = {
         control(1, resControlSpinButton, "", resTabStop | resGroup, 10, 10, 20, 12),
         control(2, resControlText, "Far away", resGroup, 10, 80, 40, 8),
+        control(3, resControlText, "Rate", resGroup, 0, 40, 20, 8),
+        control(4, resControlSpinButton, "", resTabStop | resGroup, 22, 38, 20, 12),
+        control(5, resControlSpinButton, "", resTabStop | resGroup, 60, 38, 20, 12),
     };
-    EXPECT_EQ(controlNames(dialog(98, "Bare", 0, 0, 0, 100, 100, parts)).names[0], "");
+    const ControlNames names = controlNames(dialog(98, "Bare", 0, 0, 0, 100, 100, parts));
+    EXPECT_EQ(names.names[0], "");
+    EXPECT_EQ(names.names[3], "Rate");
+    EXPECT_EQ(names.names[4], "");
 }
 
 struct BuddyCase {
