@@ -38,10 +38,17 @@ QKeySequence keyOfText(QString keyText) {
 }
 
 // A submenu shows each item's key text as the module writes it ("Alt-F4"), not as Qt would
-// spell the item's shortcut ("Alt+F4").
+// spell the item's shortcut ("Alt+F4"). While it is open, each item has its key text as its
+// shortcut, which screen readers read as the item's key binding. Only then: the accelerator
+// table has F3 in the window (and the window system Alt-F4), and a key that two shortcuts of one
+// window bind does nothing, as with the bar holding the keyboard (F10) it would.
 class Submenu : public QMenu {
 public:
-    using QMenu::QMenu;
+    Submenu(const QString& title, QWidget* parent)
+        : QMenu(title, parent) {
+        connect(this, &QMenu::aboutToShow, this, [this] { bindKeys(true); });
+        connect(this, &QMenu::aboutToHide, this, [this] { bindKeys(false); });
+    }
 
 protected:
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
@@ -50,27 +57,30 @@ protected:
             option->text = shownText(*action);
         }
     }
+
+private:
+    void bindKeys(bool bind) {
+        for (QAction* action : actions()) {
+            const QString keyText = action->property(keyTextProperty).toString();
+            if (!keyText.isEmpty()) {
+                action->setShortcut(bind ? keyOfText(keyText) : QKeySequence());
+            }
+        }
+    }
 };
 
-// An item's text goes to screen readers as its name: the key text behind the tab becomes the
-// item's shortcut, which they read as its key binding, and the menu shows it still. The
-// shortcut acts only in the open menu: the accelerator table, or the window system for Alt-F4,
-// has the key in the window, and one key bound twice there would do nothing.
+// An item's text goes to screen readers as its name, without the key text behind the tab: the
+// menu keeps that as the item's key text, shown and, while the menu is open, its shortcut.
 void takeKeyText(QAction* action) {
     const QString text = action->text();
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-    if (tab < 0) {
-        return;
-    }
-    const QString keyText = text.mid(tab + 1);
-    const QKeySequence key = keyOfText(keyText);
-    if (key.isEmpty()) {
+    if (tab < 0 || keyOfText(text.mid(tab + 1)).isEmpty()) {
         return; // no key to bind: the text stays as it is, shown whole
     }
     action->setText(text.left(tab));
-    action->setShortcut(key);
+    // In the open menu, which the keyboard opened from the bar: the bar holds the focus.
     action->setShortcutContext(Qt::WidgetShortcut);
-    action->setProperty(keyTextProperty, keyText);
+    action->setProperty(keyTextProperty, text.mid(tab + 1));
 }
 
 } // namespace

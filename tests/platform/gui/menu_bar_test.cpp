@@ -65,15 +65,21 @@ TEST_F(ModuleMenu, SubmenusInDisplayOrder) {
 }
 
 // A screen reader reads an item by its text alone and its key text as its key binding: the
-// key text is the item's shortcut. The shortcut acts in the open menu only, so that F3 stays the
-// accelerator's alone (a key bound twice in one window does nothing) and Alt-F4 the window
-// system's.
-TEST_F(ModuleMenu, KeyTextIsTheShortcutOfTheItemAndNotPartOfItsName) {
+// key text is the item's shortcut while its menu is open, and no other time, so that F3 stays the
+// accelerator's alone in the window (a key bound twice in one window does nothing) and Alt-F4
+// the window system's.
+TEST_F(ModuleMenu, KeyTextIsTheShortcutOfTheOpenItemAndNotPartOfItsName) {
     struct Item {
         int id;
         const char* name;
         QKeySequence key;
     };
+    QMenu* file = bar.item(idFileMenu)->menu();
+    for (const Item& item : {Item{idCloseDetails, "Close Details", QKeySequence(Qt::Key_F3)},
+                             Item{idQuit, "Quit", QKeySequence(Qt::ALT | Qt::Key_F4)}}) {
+        EXPECT_TRUE(bar.item(item.id)->shortcut().isEmpty()) << item.name << ": menu closed";
+    }
+    file->popup(QPoint(0, 0));
     for (const Item& item : {Item{idCloseDetails, "Close Details", QKeySequence(Qt::Key_F3)},
                              Item{idQuit, "Quit", QKeySequence(Qt::ALT | Qt::Key_F4)},
                              Item{idOpen, "Open...", QKeySequence()}}) {
@@ -81,10 +87,6 @@ TEST_F(ModuleMenu, KeyTextIsTheShortcutOfTheItemAndNotPartOfItsName) {
         QAction* action = bar.item(item.id);
         EXPECT_EQ(action->shortcut(), item.key);
         EXPECT_FALSE(action->text().contains('\t'));
-        if (!item.key.isEmpty()) {
-            EXPECT_EQ(action->shortcutContext(), Qt::WidgetShortcut);
-        }
-        QMenu* file = bar.item(idFileMenu)->menu();
         QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
         ASSERT_NE(menu, nullptr);
         QAccessibleInterface* face = nullptr;
@@ -95,9 +97,13 @@ TEST_F(ModuleMenu, KeyTextIsTheShortcutOfTheItemAndNotPartOfItsName) {
         }
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->text(QAccessible::Name), item.name);
-        // What the AT-SPI bridge hands on as the item's key binding.
-        EXPECT_EQ(face->text(QAccessible::Accelerator), item.key.toString());
+        // What the AT-SPI bridge hands on as the item's key binding; without a key text, the
+        // mnemonic.
+        EXPECT_EQ(face->text(QAccessible::Accelerator),
+                  item.key.isEmpty() ? QString("Alt+O") : item.key.toString());
     }
+    file->hide();
+    EXPECT_TRUE(bar.item(idCloseDetails)->shortcut().isEmpty());
 }
 
 TEST_F(ModuleMenu, ActionsCarryTheirCommandIds) {
