@@ -2,11 +2,12 @@
 # End-to-end: what a screen reader learns of each window, over the accessibility bus. A private
 # session bus with at-spi2-core's bus and registry; TRELVIX with Qt's accessibility on, started
 # on a sample log; a11y_reader.py (pyatspi) reads, as a screen reader walks them, the first
-# start's message box, the main window, the details window, the settings window on each of its
-# pages, the About box and the help window. It fails on a window that is no frame or dialog, on a
-# focusable control, list or label shown without a name and on a menu item whose name holds a
-# tab. After Apply on the Provider page the call-type label reads "Provider". Each reading is
-# kept in $E2E_OUTPUT as WINDOW.reading.
+# start's message box, the main window (and again with its File menu open, whose items read
+# their keys), the details window, the settings window on each of its pages, the About box and
+# the help window. It fails on a window that is no frame or dialog, on a focusable control, list
+# or label shown without a name and on a menu item whose name holds a tab. After Apply on the
+# Provider page the call-type label reads "Provider". Each reading is kept in $E2E_OUTPUT as
+# WINDOW.reading.
 #
 #   accessibility_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
@@ -65,6 +66,16 @@ read_done() {
 }
 wait_until "$window_limit" read_done || fail "the log was not read"
 read_window main "^$main_title\$"
+step "the File menu, open: its items' key bindings"
+focus "$main"
+xdotool key --clearmodifiers alt+f
+sleep 1
+read_window file-menu "^$main_title\$"
+grep -q "menu item 'Close Details' *key F3\$" "$output/file-menu.reading" ||
+    fail "Close Details read without its key F3: $(grep Close "$output/file-menu.reading")"
+grep -q "menu item 'Quit' *key Alt+F4\$" "$output/file-menu.reading" ||
+    fail "Quit read without its key Alt+F4: $(grep Quit "$output/file-menu.reading")"
+xdotool key --clearmodifiers Escape Escape
 
 step "the details of the last day"
 focus "$main"
