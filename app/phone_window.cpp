@@ -55,6 +55,37 @@ QFrame* separatorLine(QFrame::Shape shape) {
 
 // Keeps a menu bar's corner widget as high as the bar, from its top: the bar itself gives it only
 // the height it asks for.
+// Keeps the call-type label over the place kept for it at the right end of the menu bar. The
+// label is a child of the frame, not of the bar: a screen reader reads a menu bar's items only,
+// and so would never reach a label inside it.
+class LabelOverPlace : public QObject {
+public:
+    LabelOverPlace(QWidget* label, QWidget* place)
+        : QObject(label)
+        , label_(label)
+        , place_(place) {
+        place->installEventFilter(this);
+        place->parentWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+            event->type() == QEvent::Show) {
+            const QRect over(place_->mapTo(label_->parentWidget(), QPoint(0, 0)), place_->size());
+            if (label_->geometry() != over) {
+                label_->setGeometry(over);
+            }
+            label_->raise();
+        }
+        return false;
+    }
+
+private:
+    QWidget* label_;
+    QWidget* place_;
+};
+
 class FullHeightCorner : public QObject {
 public:
     using QObject::QObject;
@@ -149,7 +180,10 @@ bool APhoneWindow::setupInfoArea() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(separatorLine(QFrame::VLine));
-    pCallType = plainLabel(callTypeExtension_);
+    callTypePlace_ = new QWidget(callTypeExtension_);
+    callTypePlace_->setFixedWidth(80);
+    layout->addWidget(callTypePlace_);
+    pCallType = plainLabel(this);
     pCallType->setText(fromCp850(getDLLStrings(idsLongDist + static_cast<int>(uCall.load()))));
     pCallType->setAlignment(Qt::AlignCenter);
     pCallType->setFixedWidth(80);
@@ -159,7 +193,7 @@ bool APhoneWindow::setupInfoArea() {
     // Its own role: a child of the menu bar would otherwise be filled with the bar's colour.
     pCallType->setBackgroundRole(QPalette::Window);
     pCallType->setAutoFillBackground(true);
-    layout->addWidget(pCallType);
+    new LabelOverPlace(pCallType, callTypePlace_);
     placeCallTypeLabel();
     return true;
 }
@@ -182,6 +216,8 @@ bool APhoneWindow::setupClient() {
     pListBox = new ListBox(pClientCanvas);
     pListBox->setFont(listFont());
     pListBox->setFocusPolicy(Qt::StrongFocus);
+    // The list has no column heads of its own: a screen reader calls it by the window's title.
+    pListBox->setAccessibleName(windowTitle());
     connect(pListBox, &ListBox::entered, this, [this] { enter(idMainList); });
     layout->addWidget(pListBox);
     // The frame given the input focus passes it to its client, and the client to its one

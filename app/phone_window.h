@@ -205,6 +205,7 @@ private:
     void placeCallTypeLabel();
 
     QGridLayout* frameLayout_ = nullptr;   // status line, client and info area, top to bottom
-    QWidget* callTypeExtension_ = nullptr; // the label with its separator line
+    QWidget* callTypeExtension_ = nullptr; // the separator line and the label's place
+    QWidget* callTypePlace_ = nullptr;     // where the label stands, over the bar
     std::shared_ptr<GuiLink> link_;
 };

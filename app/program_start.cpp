@@ -1,5 +1,6 @@
 #include "program_start.h"
 
+#include "accessibility.h"
 #include "application.h"
 #include "bell_beeper.h"
 #include "command_line.h"
@@ -18,6 +19,7 @@ int runTrelvix(int argc, char** argv, const std::function<void(APhoneWindow&)>& 
     // Kept before Qt takes its own options out of argv: the log name is found by position.
     application::setArguments(argc, argv);
     QApplication app(argc, argv);
+    installAccessibility();
     BellBeeper bell;
     setBeeper(&bell);
 

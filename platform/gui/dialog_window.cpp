@@ -1,5 +1,6 @@
 #include "dialog_window.h"
 
+#include "control_names.h"
 #include "cp850.h"
 #include "field_metrics.h"
 #include "icon_image.h"
@@ -221,7 +222,74 @@ DialogWindow::DialogWindow(const ResourceLibrary& module, int templateId, QWidge
         widgets_.push_back(widget);
     }
     makeGroups();
+    nameControls();
     placeControls();
+    orderForReading();
+}
+
+// Screen readers call each field by the texts the template puts beside it; a text that labels a
+// field alone is its buddy. A text with nothing in it is not drawn and not read.
+void DialogWindow::nameControls() {
+    const ControlNames names = controlNames(*dialog_);
+    for (size_t i = 0; i < widgets_.size(); ++i) {
+        QWidget* widget = widgets_[i];
+        if (!names.names[i].empty()) {
+            const QString name = fromCp850(names.names[i]);
+            widget->setAccessibleName(name);
+            if (auto* combo = qobject_cast<ComboBox*>(widget)) {
+                combo->entry()->setAccessibleName(name);
+                combo->list()->setAccessibleName(name);
+            }
+        }
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && names.buddies[i] >= 0) {
+            label->setBuddy(widgets_[static_cast<size_t>(names.buddies[i])]);
+        }
+        if (label != nullptr && label->text().isEmpty() && label->pixmap().isNull()) {
+            label->hide();
+        }
+    }
+}
+
+// A screen reader walks the controls in the order of the frame's children: make it the order
+// they are drawn in, line by line from the top, each line from the left; the group boxes first,
+// under the controls they frame. The keyboard keeps the template's order.
+void DialogWindow::orderForReading() {
+    const auto all = ::controls(*dialog_);
+    std::vector<size_t> boxes;
+    std::vector<size_t> others;
+    for (size_t i = 0; i < all.size(); ++i) {
+        (all[i].kind == resControlGroupBox ? boxes : others).push_back(i);
+    }
+    inDrawingOrder(boxes);
+    inDrawingOrder(others);
+    for (size_t i : others) {
+        widgets_[i]->raise();
+    }
+    for (auto i = boxes.rbegin(); i != boxes.rend(); ++i) {
+        widgets_[*i]->lower();
+    }
+}
+
+// Line by line from the top, each line from the left. A line: the controls that reach up to the
+// middle of its topmost one or above.
+void DialogWindow::inDrawingOrder(std::vector<size_t>& positions) const {
+    const auto all = ::controls(*dialog_);
+    const auto top = [&](size_t i) { return all[i].y + all[i].cy; };
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&](size_t a, size_t b) { return top(a) > top(b); });
+    for (size_t first = 0; first < positions.size();) {
+        const ResControl& head = all[positions[first]];
+        const int middle = head.y + head.cy / 2;
+        size_t end = first + 1;
+        while (end < positions.size() && top(positions[end]) >= middle) {
+            ++end;
+        }
+        std::stable_sort(positions.begin() + static_cast<std::ptrdiff_t>(first),
+                         positions.begin() + static_cast<std::ptrdiff_t>(end),
+                         [&](size_t a, size_t b) { return all[a].x < all[b].x; });
+        first = end;
+    }
 }
 
 QWidget* DialogWindow::build(const ResourceLibrary& module, const ResControl& control) {

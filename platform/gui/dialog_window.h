@@ -17,6 +17,8 @@
 // show its widest value whole: a spin button its widest number in range, an entry field with a
 // limit that many of the widest letter, a label or button its text; each frame does so again
 // when it is shown, once the page has set its ranges and limits.
+// Each field is named for screen readers by the texts beside it (control_names.h), and the
+// controls are read in the order they are drawn, from the top.
 // A control marked "group" begins a new group: the radio buttons of a group exclude each other
 // and the arrow keys move among the group's buttons; a control marked "tab stop" takes Tab.
 
@@ -85,6 +87,9 @@ private:
     // Every control at its template rectangle, widened where its font needs more room.
     void placeControls();
     void makeGroups();
+    void nameControls();
+    void orderForReading();
+    void inDrawingOrder(std::vector<size_t>& positions) const;
     void moveInGroup(size_t from, int step);
     // The template position of the control that holds the focus; the count when none does.
     size_t focusedControl() const;

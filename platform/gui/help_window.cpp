@@ -61,6 +61,8 @@ QTextBrowser* HelpWindow::browser() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(browser_);
         browser_->setOpenLinks(false);
+        // A screen reader calls the panel's text by the help window's title.
+        browser_->setAccessibleName(windowTitle());
         connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
             if (url.scheme() == "panel") {
                 showPanel(url.path().toInt());

@@ -1,6 +1,7 @@
 #pragma once
 // The menu bar built from a menu table of the resource module: submenus, commands, system
-// commands and separators in display order. Every action carries its command id as its data.
+// commands and separators in display order. Every action carries its command id as its data; an
+// item's key text (behind "\t") is its shortcut, shown as the module writes it.
 
 #include "resource_tables.h"
 
@@ -15,6 +16,9 @@ class QAction;
 // A menu text of the module for Qt: "~" before the mnemonic becomes "&" (a literal "&" is
 // doubled), and what follows "\t" is the key text, which a menu shows right-aligned.
 QString menuText(std::string_view resourceText);
+
+// An item's text as its menu shows it: the key text behind a tab, as the module writes it.
+QString shownText(const QAction& action);
 
 class MenuBar : public QMenuBar {
     Q_OBJECT

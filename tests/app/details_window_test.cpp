@@ -11,6 +11,7 @@
 #include "trelxdlge.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
@@ -188,6 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [](APhoneWindow&, DetailsFrame& f) { QTest::keyClick(f.list(), Qt::Key_F3); }},
         CloseCase{"f3_in_the_main_window",
                   [](APhoneWindow& w, DetailsFrame&) { QTest::keyClick(w.pListBox, Qt::Key_F3); }},
+        // The item "Close Details" shows F3 as its shortcut: the key is not bound twice.
+        CloseCase{"f3_while_the_menu_bar_has_the_keyboard",
+                  [](APhoneWindow& w, DetailsFrame&) {
+                      QApplication::setActiveWindow(&w);
+                      w.pMenuBar->setFocus(Qt::MenuBarFocusReason);
+                      QTest::keyClick(w.pMenuBar, Qt::Key_F3);
+                  }},
         CloseCase{
             "close_details_menu_item",
             [](APhoneWindow& w, DetailsFrame&) { w.pMenuBar->item(idCloseDetails)->trigger(); }},

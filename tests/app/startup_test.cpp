@@ -13,6 +13,7 @@
 #include "wait_until.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -107,8 +108,27 @@ TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
     const QImage shown = window->grab().toImage();
     const QPoint inLabel = window->pCallType->mapTo(window.get(), QPoint(2, 2));
     EXPECT_EQ(QColor(shown.pixel(inLabel)), QColor(204, 204, 204));
-    EXPECT_TRUE(
-        window->pMenuBar->cornerWidget(Qt::TopRightCorner)->isAncestorOf(window->pCallType));
+    // Over the bar's corner, yet a child of the frame: a screen reader reaches it there, as a
+    // label with the text shown, where it reads a menu bar by its items only.
+    const QWidget* corner = window->pMenuBar->cornerWidget(Qt::TopRightCorner);
+    EXPECT_TRUE(QRect(corner->mapTo(window.get(), QPoint(0, 0)), corner->size())
+                    .contains(QRect(window->pCallType->mapTo(window.get(), QPoint(0, 0)),
+                                    window->pCallType->size())));
+    EXPECT_EQ(window->pCallType->parentWidget(), window.get());
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(frame, nullptr);
+    const QAccessibleInterface* label = nullptr;
+    for (int i = 0; i < frame->childCount(); ++i) {
+        if (frame->child(i)->object() == window->pCallType) {
+            label = frame->child(i);
+        }
+    }
+    ASSERT_NE(label, nullptr) << "the call-type label is among the frame's children";
+    EXPECT_EQ(label->role(), QAccessible::StaticText);
+    EXPECT_EQ(label->text(QAccessible::Name), "Long Dist.");
+    // The main list is called by the window's title.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->pListBox)->text(QAccessible::Name),
+              window->windowTitle());
 
     // Status line above the list, info area below it.
     const auto top = [&](QWidget* w) { return w->mapTo(window.get(), QPoint(0, 0)).y(); };

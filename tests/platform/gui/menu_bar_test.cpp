@@ -3,6 +3,7 @@
 #include "resources.h"
 #include "trelxdlge.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
@@ -44,7 +45,7 @@ protected:
     QStringList textsOf(int submenu) const {
         QStringList texts;
         for (QAction* action : bar.item(submenu)->menu()->actions()) {
-            texts << (action->isSeparator() ? QString("-") : action->text());
+            texts << (action->isSeparator() ? QString("-") : shownText(*action));
         }
         return texts;
     }
@@ -61,6 +62,48 @@ TEST_F(ModuleMenu, SubmenusInDisplayOrder) {
     EXPECT_EQ(textsOf(idOptionsMenu), (QStringList{"&Settings..."}));
     EXPECT_EQ(textsOf(idHelpMenu), (QStringList{"&Help on Topics", "Help &Contents", "-",
                                                 "&Program Description", "&About"}));
+}
+
+// A screen reader reads an item by its text alone and its key text as its key binding: the
+// key text is the item's shortcut while its menu is open, and no other time, so that F3 stays the
+// accelerator's alone in the window (a key bound twice in one window does nothing) and Alt-F4
+// the window system's.
+TEST_F(ModuleMenu, KeyTextIsTheShortcutOfTheOpenItemAndNotPartOfItsName) {
+    struct Item {
+        int id;
+        const char* name;
+        QKeySequence key;
+    };
+    QMenu* file = bar.item(idFileMenu)->menu();
+    for (const Item& item : {Item{idCloseDetails, "Close Details", QKeySequence(Qt::Key_F3)},
+                             Item{idQuit, "Quit", QKeySequence(Qt::ALT | Qt::Key_F4)}}) {
+        EXPECT_TRUE(bar.item(item.id)->shortcut().isEmpty()) << item.name << ": menu closed";
+    }
+    file->popup(QPoint(0, 0));
+    for (const Item& item : {Item{idCloseDetails, "Close Details", QKeySequence(Qt::Key_F3)},
+                             Item{idQuit, "Quit", QKeySequence(Qt::ALT | Qt::Key_F4)},
+                             Item{idOpen, "Open...", QKeySequence()}}) {
+        SCOPED_TRACE(item.name);
+        QAction* action = bar.item(item.id);
+        EXPECT_EQ(action->shortcut(), item.key);
+        EXPECT_FALSE(action->text().contains('\t'));
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
+        ASSERT_NE(menu, nullptr);
+        QAccessibleInterface* face = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            if (menu->child(i)->object() == action) {
+                face = menu->child(i);
+            }
+        }
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), item.name);
+        // What the AT-SPI bridge hands on as the item's key binding; without a key text, the
+        // mnemonic.
+        EXPECT_EQ(face->text(QAccessible::Accelerator),
+                  item.key.isEmpty() ? QString("Alt+O") : item.key.toString());
+    }
+    file->hide();
+    EXPECT_TRUE(bar.item(idCloseDetails)->shortcut().isEmpty());
 }
 
 TEST_F(ModuleMenu, ActionsCarryTheirCommandIds) {
