@@ -429,6 +429,7 @@ struct RefusalCase {
     SpinButton* (*field)(ASettingsWindow*);
     const char* typed;
     ApplyBy apply;
+    const char* accepts; // what the refusal says
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
@@ -471,6 +472,9 @@ TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
     ASSERT_EQ(QApplication::focusWidget(), field);
     QTest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field->lineEdit(), GetParam().typed);
+    if (*GetParam().typed == '\0') {
+        QTest::keyClick(field->lineEdit(), Qt::Key_Delete);
+    }
     reachApply(settings, GetParam().apply);
 
     ASSERT_NE(settings, nullptr) << "the window stays";
@@ -481,26 +485,45 @@ TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
     EXPECT_EQ(field->lineEdit()->selectedText(), GetParam().typed) << "as typed, selected";
     EXPECT_EQ(profileBytes(), profile) << "nothing stored";
     expectSame(TariffInMemory::now(), shown);
+
+    // Seen as well as heard: the page's status line and the field's tooltip say what it takes,
+    // until it holds a number of its range.
+    const QLabel* status = settings->pNotebook->statusLine();
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->text(), GetParam().accepts);
+    EXPECT_EQ(field->toolTip(), GetParam().accepts);
+    QTest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field->lineEdit(), "1");
+    EXPECT_NE(status->text(), GetParam().accepts) << "gone once the field is mended";
+    EXPECT_TRUE(field->toolTip().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ApplyRefuses,
-    testing::Values(
-        RefusalCase{"hour_30_by_the_mouse", &ASettingsWindow::phLocal,
-                    [](ASettingsWindow* s) { return s->pTimeSpin[0]; }, "30", ApplyBy::mouse},
-        RefusalCase{"end_hour_25_by_tab_and_space", &ASettingsWindow::phRegion1,
-                    [](ASettingsWindow* s) { return s->pTimeSpin[9]; }, "25", ApplyBy::tabAndSpace},
-        RefusalCase{"seconds_1500_by_tab_and_enter", &ASettingsWindow::phLongDist,
-                    [](ASettingsWindow* s) { return s->pTimeSpin[16]; }, "1500",
-                    ApplyBy::tabAndEnter},
-        RefusalCase{"rate_301_by_the_mouse", &ASettingsWindow::phCallTypes,
-                    [](ASettingsWindow* s) { return s->pRateSpin; }, "301", ApplyBy::mouse},
-        RefusalCase{"provider_hour_99_by_tab_and_space", &ASettingsWindow::phProvider,
-                    [](ASettingsWindow* s) { return s->pDxSpin[2]; }, "99", ApplyBy::tabAndSpace},
-        RefusalCase{"communication_letters_by_the_mouse", &ASettingsWindow::phProvider,
-                    [](ASettingsWindow* s) { return s->pDxSpin[6]; }, "ab", ApplyBy::mouse},
-        RefusalCase{"communication_51_by_tab_and_enter", &ASettingsWindow::phProvider,
-                    [](ASettingsWindow* s) { return s->pDxSpin[7]; }, "51", ApplyBy::tabAndEnter}),
+    testing::Values(RefusalCase{"hour_30_by_the_mouse", &ASettingsWindow::phLocal,
+                                [](ASettingsWindow* s) { return s->pTimeSpin[0]; }, "30",
+                                ApplyBy::mouse, "Digits only, 0 to 24"},
+                    RefusalCase{"end_hour_25_by_tab_and_space", &ASettingsWindow::phRegion1,
+                                [](ASettingsWindow* s) { return s->pTimeSpin[9]; }, "25",
+                                ApplyBy::tabAndSpace, "Digits only, 0 to 24"},
+                    RefusalCase{"seconds_1500_by_tab_and_enter", &ASettingsWindow::phLongDist,
+                                [](ASettingsWindow* s) { return s->pTimeSpin[16]; }, "1500",
+                                ApplyBy::tabAndEnter, "Digits only, 0 to 1440"},
+                    RefusalCase{"rate_301_by_the_mouse", &ASettingsWindow::phCallTypes,
+                                [](ASettingsWindow* s) { return s->pRateSpin; }, "301",
+                                ApplyBy::mouse, "Digits only, 0 to 300"},
+                    RefusalCase{"provider_hour_99_by_tab_and_space", &ASettingsWindow::phProvider,
+                                [](ASettingsWindow* s) { return s->pDxSpin[2]; }, "99",
+                                ApplyBy::tabAndSpace, "Digits only, 0 to 24"},
+                    RefusalCase{"communication_letters_by_the_mouse", &ASettingsWindow::phProvider,
+                                [](ASettingsWindow* s) { return s->pDxSpin[6]; }, "ab",
+                                ApplyBy::mouse, "Digits only, 0 to 50"},
+                    RefusalCase{"communication_51_by_tab_and_enter", &ASettingsWindow::phProvider,
+                                [](ASettingsWindow* s) { return s->pDxSpin[7]; }, "51",
+                                ApplyBy::tabAndEnter, "Digits only, 0 to 50"},
+                    RefusalCase{"empty_seconds_by_the_mouse", &ASettingsWindow::phLocal,
+                                [](ASettingsWindow* s) { return s->pTimeSpin[18]; }, "",
+                                ApplyBy::mouse, "Digits only, 0 to 1440"}),
     [](const auto& info) { return info.param.name; });
 
 // The same way with a number in range: stored as typed.
@@ -971,6 +994,14 @@ TEST_P(F1InTheSettings, GivesThePanelOfTheFocusedControl) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(hwnHelp->browser()->toPlainText().startsWith(QString::fromUtf8(panel->title)))
         << hwnHelp->browser()->toPlainText().toStdString();
+
+    // Beside the settings window, not over what it explains: the screen is too small for it to
+    // go clear of the window, but the buttons stay in sight.
+    QPushButton* apply = button(settings, idApplyButton);
+    const QRect applyOnScreen(apply->mapToGlobal(QPoint(0, 0)), apply->size());
+    EXPECT_FALSE(hwnHelp->frameGeometry().intersects(applyOnScreen))
+        << "help at " << hwnHelp->frameGeometry().x() << "," << hwnHelp->frameGeometry().y();
+    EXPECT_TRUE(settings->screen()->availableGeometry().contains(hwnHelp->frameGeometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
