@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end: nothing a user kept is lost, and no refusal goes unseen.
-#   1. A start on a wrong TRELX.INI (a sound file whose call type is 7): its box names the copy,
+#   1. A start on a wrong TRELX.INI (a sound file whose call type is 7): after its box,
 #      TRELX.BAK holds the old file byte for byte, TRELX.INI the built-in tariff; a second wrong
 #      start (call type 9) keeps its file as TRELX.BAK.1 and leaves TRELX.BAK as it was.
-#   2. A start on a damaged TRELX.INI, then the charge per unit typed and applied: a box says the
-#      change is not stored; No leaves the file as it was. The next Apply, answered Yes, keeps
-#      the damaged file as TRELX.BAK and stores the change.
+#   2. A start on a damaged TRELX.INI, then the charge per unit typed and applied: a box asks
+#      whether to replace the file; No leaves it as it was, with no copy. The next Apply,
+#      answered Yes, keeps the damaged file as TRELX.BAK and stores the change.
 #   3. 30 typed in an hour field and Apply clicked: the page's status line says what the field
 #      takes; once 12 is typed over it, it no longer does.
 #
@@ -51,19 +51,18 @@ end() {
     [[ $code -eq 0 ]] || fail "the main window's end gave exit code $code"
 }
 
-# The text of the profile box now up (Ctrl+C copies a message box's text), then KEY answers it.
-box_text_then() {
+# The profile box now up, answered by KEY; a screenshot of it goes to the scenario's output as
+# NAME.xwd (its texts are checked by the unit tests of the boxes).
+answer_box() {
     local box
     box=$(wait_for_window '^TRELX.INI$' "$window_limit") ||
         fail "no TRELX.INI box: $(cat "$work/program.log")"
-    copied_line "$box" >"$work/box.txt"
+    # A box raised after the start stays black on this desktop until it is moved.
+    timeout 15 xdotool windowmove --sync "$box" 100 100 >/dev/null 2>&1
+    mkdir -p "$output" && xwd -silent -id "$box" >"$output/$2.xwd" 2>/dev/null
     activate "$box"
     xdotool key --clearmodifiers "$1"
     wait_for_gone '^TRELX.INI$' "$window_limit" || fail "the TRELX.INI box stayed after $1"
-}
-
-box_says() {
-    grep -qF "$1" "$work/box.txt" || fail "the box does not say \"$1\": $(cat "$work/box.txt")"
 }
 
 main_window() {
@@ -93,9 +92,7 @@ step "a start on a wrong profile: its box names the copy"
 mkdir "$work/wrong" && cd "$work/wrong" || exit 1
 wrong_profile 7 "$work/wrong-1.ini"
 start
-box_text_then Return
-box_says "No or wrong Profile found. Profile will be created"
-box_says "The old file is kept as TRELX.BAK."
+answer_box Return wrong-start-box
 main_window
 end
 cmp -s TRELX.BAK "$work/wrong-1.ini" || fail "TRELX.BAK is not the wrong profile byte for byte"
@@ -104,7 +101,7 @@ cmp -s TRELX.INI "$golden" || fail "TRELX.INI is not the built-in tariff"
 step "a second wrong start keeps its own copy"
 wrong_profile 9 "$work/wrong-2.ini"
 start
-box_text_then Return
+answer_box Return second-wrong-start-box
 main_window
 end
 cmp -s TRELX.BAK "$work/wrong-1.ini" || fail "the second wrong start changed TRELX.BAK"
@@ -115,7 +112,7 @@ step "a start on a damaged profile"
 mkdir "$work/damaged" && cd "$work/damaged" || exit 1
 printf 'This is no profile.' >TRELX.INI
 start
-box_text_then Return
+answer_box Return damaged-start-box
 main_window
 
 step "Apply on the damaged profile, answered No"
@@ -124,9 +121,7 @@ click "$settings" control $ctCallSettings $idRate
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 23
 click "$settings" button $idApplyButton
-box_text_then Escape
-box_says "The change is used until Trelvix ends, but it is not stored: TRELX.INI is damaged."
-box_says "The damaged file is kept as TRELX.BAK."
+answer_box Escape not-stored-box # No
 wait_for_gone "$settings_title" "$window_limit" || fail "the settings window stayed after Apply"
 [[ $(cat TRELX.INI) == 'This is no profile.' ]] || fail "No let the damaged profile be written"
 [[ -e TRELX.BAK ]] && fail "No made a copy"
@@ -137,7 +132,7 @@ click "$settings" control $ctCallSettings $idRate
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 24
 click "$settings" button $idApplyButton
-box_text_then alt+y
+answer_box alt+y replace-box # Yes
 wait_for_gone "$settings_title" "$window_limit" || fail "the settings window stayed after Apply"
 [[ $(cat TRELX.BAK) == 'This is no profile.' ]] || fail "TRELX.BAK is not the damaged file"
 LC_ALL=C grep -qaP 'Rate\x00\x18\x00\x00\x00' TRELX.INI || fail "TRELX.INI does not hold Rate 24"
