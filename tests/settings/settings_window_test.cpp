@@ -28,6 +28,10 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -525,6 +529,45 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](ASettingsWindow* s) { return s->pTimeSpin[18]; }, "",
                                 ApplyBy::mouse, "Digits only, 0 to 1440"}),
     [](const auto& info) { return info.param.name; });
+
+// Another program rewrites a key in place while the window is open and puts size and
+// modification time back, as cp -p or touch -r do: the next Apply keeps its change.
+TEST_F(SettingsTest, AnotherWritersChangeWithItsTimePutBackSurvivesTheNextApply) {
+    startMain(ctLongDist);
+    timespec written{};
+    ::clock_gettime(CLOCK_REALTIME, &written);
+    written.tv_sec -= 3600;
+    const timespec times[2] = {written, written};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "TRELX.INI", times, 0), 0);
+    // Until the tick of the file's last change lies behind, so that what is read of it is kept.
+    struct stat status {};
+    ASSERT_EQ(::stat("TRELX.INI", &status), 0);
+    for (timespec now{};
+         ::clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec <= status.st_ctim.tv_sec + 2;) {
+        QTest::qWait(100);
+    }
+    ASettingsWindow* settings = openSettings();
+    const long startP1 = profileInteger("REG50", "StartP1");
+
+    std::string bytes = profileBytes();
+    const std::size_t key = bytes.find(std::string("StartP1", 8), bytes.find("REG50"));
+    ASSERT_NE(key, std::string::npos);
+    {
+        std::fstream file("TRELX.INI", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(key + 8));
+        file.put(static_cast<char>(startP1 + 1));
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, "TRELX.INI", times, 0), 0);
+
+    SpinButton* rate = settings->pRateSpin;
+    QTest::mouseClick(rate->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(rate->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(rate->lineEdit(), "23");
+    QTest::mouseClick(button(settings, idApplyButton), Qt::LeftButton);
+    settled();
+    EXPECT_EQ(profileInteger("FAR", "Rate"), 23);
+    EXPECT_EQ(profileInteger("REG50", "StartP1"), startP1 + 1) << "the other writer's change";
+}
 
 // The same way with a number in range: stored as typed.
 TEST_F(ApplyRefuses, TakesANumberInRangeAsTyped) {
