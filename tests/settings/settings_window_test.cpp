@@ -601,6 +601,8 @@ TEST_F(SettingsTest, ApplyRefusesAnHourOutsideItsRangeAndAnEmptyHolidayList) {
               true);
     press(settings, idUndoButton);
     EXPECT_EQ(spinValue(settings->pTimeSpin[0]), 9) << "Undo shows the model's hour again";
+    EXPECT_NE(settings->pNotebook->statusText(settings->phLocal), "Digits only, 0 to 24")
+        << "the statement goes with the refused value";
 
     turn(settings, settings->phHolidays);
     while (settings->pHoliCBx->count() > 0) {
@@ -611,6 +613,11 @@ TEST_F(SettingsTest, ApplyRefusesAnHourOutsideItsRangeAndAnEmptyHolidayList) {
     press(settings, idApplyButton);
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(profileInteger("HOLIDAY", "HoliCnt"), 10);
+    EXPECT_EQ(settings->pNotebook->statusLine()->text(), "At least one Holiday needed");
+    type(settings->pHoliCBx->entry(), "05/01/ Maifeiertag");
+    press(settings, idAddButton);
+    EXPECT_EQ(settings->pNotebook->statusLine()->text(), "     ") << "Add says what it says";
+    EXPECT_TRUE(settings->pHoliCBx->entry()->toolTip().isEmpty());
     press(settings, idCancelButton);
     EXPECT_EQ(main->settingsChanged, 0);
 }
