@@ -29,14 +29,14 @@ constexpr std::chrono::milliseconds lockPatience{5000};
 // or its directory, where the refusal came from.
 enum class Refused { file, directory };
 
-std::string reasonOf(int error, Refused what) {
+std::string reasonOf(int error, const std::string& action, Refused what) {
     switch (error) {
     case EROFS:
         return "its file system is read-only";
     case EACCES:
     case EPERM:
-        return what == Refused::directory ? "you have no right to write in its directory"
-                                          : "you have no right to write it";
+        return std::string("you have no right to ") + (action == "read" ? "read" : "write") +
+               (what == Refused::directory ? " in its directory" : " it");
     case ENOSPC:
         return "the disk is full";
     case EDQUOT:
@@ -48,7 +48,7 @@ std::string reasonOf(int error, Refused what) {
 
 [[noreturn]] void failSystem(const std::string& fileName, const char* action, int error,
                              Refused what = Refused::file) {
-    throw ProfileError(fileName + " cannot be " + action + ": " + reasonOf(error, what),
+    throw ProfileError(fileName + " cannot be " + action + ": " + reasonOf(error, action, what),
                        ProfileFault::refused);
 }
 
