@@ -328,6 +328,18 @@ int APhoneWindow::showProfileError(const std::string& title, const std::string& 
     return showProfileErrorBox(this, fromCp850(title), fromCp850(text), recoverable);
 }
 
+int APhoneWindow::showMessageBoxAdding(const std::string& title, int id, int severity,
+                                       const std::string& addition) {
+    const std::string message = getDLLStrings(id) + "\n\n" + addition;
+    messageBeep();
+    return ::showMessageBox(this, fromCp850(title), fromCp850(message), severity);
+}
+
+int APhoneWindow::askYesNo(const std::string& title, const std::string& text) {
+    return showStyledBox(this, fromCp850(title), fromCp850(text),
+                         {QMessageBox::Warning, {BoxButton::yes, BoxButton::no}});
+}
+
 void APhoneWindow::setPDefaults(int type) {
     ::setPDefaults(type, *this);
 }

@@ -123,6 +123,9 @@ public:
     std::string text(int id) const override { return getDLLStrings(id); }
     int showProfileError(const std::string& title, const std::string& text,
                          bool recoverable) override;
+    int showMessageBoxAdding(const std::string& title, int id, int severity,
+                             const std::string& addition) override;
+    int askYesNo(const std::string& title, const std::string& text) override;
 
     // The tariff model's defaults and profile, delegated to tariff/.
     void setPDefaults(int type) override;

@@ -8,13 +8,16 @@
 #include <string>
 
 // The state of a file as its status gives it. A file counts as unchanged while its device,
-// inode, size and modification time, to the nanosecond, all stay the same.
+// inode, size, modification time and change time, to the nanosecond, all stay the same. A
+// program can put the modification time back (cp -p, touch -r); the change time it cannot.
 struct FileState {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
 
     bool operator==(const FileState&) const = default;
 };

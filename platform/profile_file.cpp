@@ -3,6 +3,7 @@
 #include "profile_layout.h"
 #include "profile_storage.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -22,10 +23,13 @@ std::chrono::nanoseconds wallClock() {
     return std::chrono::system_clock::now().time_since_epoch();
 }
 
+// The change time follows every change, also one whose modification time was put back.
 bool settledBefore(const FileState& state, std::chrono::nanoseconds readAt) {
     const auto modified = std::chrono::seconds(state.modifiedSeconds) +
                           std::chrono::nanoseconds(state.modifiedNanoseconds);
-    return modified + oneTick < readAt;
+    const auto changed = std::chrono::seconds(state.changedSeconds) +
+                         std::chrono::nanoseconds(state.changedNanoseconds);
+    return std::max(modified, changed) + oneTick < readAt;
 }
 
 // What was last read of a file: its sections, or the text of its damage.
@@ -135,6 +139,21 @@ ProfileSections lockedSections(const std::string& fileName, const ProfileWriter&
     return *takeSnapshot(fileName, bytes, writer.state(), readAt);
 }
 
+// Puts the elements into `sections`, the locked file's, and saves them.
+void saveSections(const std::string& fileName, const std::string& defaultSection,
+                  ProfileWriter& writer, ProfileSections sections,
+                  const std::vector<ProfileElement>& elements) {
+    putProfileElements(sections, elements, defaultSection, fileName);
+    const std::string bytes = profileBytesOf(sections, fileName);
+    const auto savedAt = wallClock();
+    const FileState saved = writer.save(bytes);
+    snapshots().keep(fileName,
+                     Snapshot{saved,
+                              settledBefore(saved, savedAt),
+                              std::make_shared<const ProfileSections>(std::move(sections)),
+                              {}});
+}
+
 } // namespace
 
 Profile::Profile(std::string fileName)
@@ -194,16 +213,24 @@ void Profile::addOrReplaceElements(const std::vector<ProfileElement>& elements) 
     // Before the lock is taken: a request that cannot be stored touches no file.
     checkProfileElements(elements, defaultSection_, fileName_);
     ProfileWriter writer(fileName_);
-    ProfileSections sections = lockedSections(fileName_, writer);
-    putProfileElements(sections, elements, defaultSection_, fileName_);
-    const std::string bytes = profileBytesOf(sections, fileName_);
-    const auto savedAt = wallClock();
-    const FileState saved = writer.save(bytes);
-    snapshots().keep(fileName_,
-                     Snapshot{saved,
-                              settledBefore(saved, savedAt),
-                              std::make_shared<const ProfileSections>(std::move(sections)),
-                              {}});
+    saveSections(fileName_, defaultSection_, writer, lockedSections(fileName_, writer), elements);
+}
+
+std::string keepAndAddOrReplaceElements(const std::string& fileName,
+                                        const std::vector<ProfileElement>& elements) {
+    checkProfileElements(elements, {}, fileName);
+    ProfileWriter writer(fileName);
+    const std::string kept = writer.state().size == 0 ? std::string() : writer.keepCopy();
+    ProfileSections sections;
+    try {
+        sections = lockedSections(fileName, writer);
+    } catch (const ProfileError& error) {
+        if (error.fault() != ProfileFault::damaged) {
+            throw;
+        }
+    }
+    saveSections(fileName, {}, writer, std::move(sections), elements);
+    return kept;
 }
 
 void Profile::removeDeadSaves() const {

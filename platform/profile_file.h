@@ -6,8 +6,8 @@
 //
 // No handle stays open: every operation looks at the file as it stands at that moment. What was
 // read of a file is kept in memory and used while the file stays unchanged (same device, inode,
-// size and modification time), so that a program that reads its profile many times reads the
-// file once; a file changed by another program is read again. Every write saves the whole
+// size, modification and change time), so that a program that reads its profile many times reads
+// the file once; a file changed by another program is read again. Every write saves the whole
 // profile to a new file beside the old one and renames it over it, under a lock, so that a
 // crash leaves the old profile or the new one and programs writing at once keep each other's
 // keys (profile_storage.h). The bytes themselves are laid out by profile_layout.h.
@@ -66,3 +66,11 @@ private:
     std::string fileName_;
     std::string defaultSection_;
 };
+
+// As Profile::addOrReplaceElements on the profile of `fileName`, each element naming its
+// section, after keeping the file as it stood under a name of its own beside it
+// (profile_storage.h: TRELX.BAK, then TRELX.BAK.1 ...), in one read-modify-save. A damaged file
+// is kept and then replaced by a profile of `elements` alone. Gives the copy's name; empty when
+// there was no file, or an empty one, to keep.
+std::string keepAndAddOrReplaceElements(const std::string& fileName,
+                                        const std::vector<ProfileElement>& elements);

@@ -25,16 +25,41 @@ namespace {
 // nothing for this long is taken to be stuck.
 constexpr std::chrono::milliseconds lockPatience{5000};
 
-[[noreturn]] void failSystem(const std::string& fileName, const char* action, int error) {
-    throw ProfileError(fileName + " cannot be " + action + ": " +
-                           std::system_category().message(error),
+// What a refusal of the file system means, in the words a user understands; `what` is the file
+// or its directory, where the refusal came from.
+enum class Refused { file, directory };
+
+std::string reasonOf(int error, const std::string& action, Refused what) {
+    switch (error) {
+    case EROFS:
+        return "its file system is read-only";
+    case EACCES:
+    case EPERM:
+        return std::string("you have no right to ") + (action == "read" ? "read" : "write") +
+               (what == Refused::directory ? " in its directory" : " it");
+    case ENOSPC:
+        return "the disk is full";
+    case EDQUOT:
+        return "your disk quota is used up";
+    default:
+        return std::system_category().message(error);
+    }
+}
+
+[[noreturn]] void failSystem(const std::string& fileName, const char* action, int error,
+                             Refused what = Refused::file) {
+    throw ProfileError(fileName + " cannot be " + action + ": " + reasonOf(error, action, what),
                        ProfileFault::refused);
 }
 
 FileState stateOf(const struct stat& status) {
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<std::uint64_t>(status.st_size), status.st_mtim.tv_sec,
-            status.st_mtim.tv_nsec};
+    return {static_cast<std::uint64_t>(status.st_dev),
+            static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size),
+            status.st_mtim.tv_sec,
+            status.st_mtim.tv_nsec,
+            status.st_ctim.tv_sec,
+            status.st_ctim.tv_nsec};
 }
 
 class FileDescriptor {
@@ -192,35 +217,39 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Whether the user may write `path`. The super-user passes every permission check of the kernel,
-// so for it a file or directory that nobody may write counts as read-only, as one that nobody
-// may execute is not executable for it either.
-bool mayWrite(const std::string& path, mode_t mode) {
+// Why the user may not write `path`, as an errno; 0 when the user may. The super-user passes
+// every permission check of the kernel, so for it a file or directory that nobody may write is
+// refused as for anyone else, as one that nobody may execute is not executable for it either.
+int writeRefusal(const std::string& path, mode_t mode) {
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-        return false;
+        return errno;
     }
-    return ::geteuid() != 0 || (mode & 0222) != 0;
+    return ::geteuid() != 0 || (mode & 0222) != 0 ? 0 : EACCES;
 }
 
 void requireWritableDirectory(const std::string& target, const std::string& fileName) {
     const std::string directory = directoryOf(target);
     struct stat status {};
     if (::stat(directory.c_str(), &status) != 0) {
-        failSystem(fileName, "written", errno);
+        failSystem(fileName, "written", errno, Refused::directory);
     }
-    if (!mayWrite(directory, status.st_mode)) {
-        throw ProfileError(fileName + " cannot be written: its directory is read-only",
-                           ProfileFault::refused);
+    if (const int refusal = writeRefusal(directory, status.st_mode)) {
+        failSystem(fileName, "written", refusal, Refused::directory);
     }
 }
 
+// A file that nobody may write was made read-only on purpose, and is named so.
 void requireWritableFile(int fd, const std::string& target, const std::string& fileName) {
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         failSystem(fileName, "written", errno);
     }
-    if (!mayWrite(target, status.st_mode)) {
+    const int refusal = writeRefusal(target, status.st_mode);
+    if (refusal == EACCES && (status.st_mode & 0222) == 0) {
         throw ProfileError(fileName + " cannot be written: it is read-only", ProfileFault::refused);
+    }
+    if (refusal != 0) {
+        failSystem(fileName, "written", refusal);
     }
 }
 
@@ -321,6 +350,75 @@ void writeAll(int fd, const std::string& bytes, const std::string& fileName) {
     }
 }
 
+// A new file of this profile's temporaries beside `target` (so that one a dead writer left is
+// removed as theirs are), with the permissions, owner and group of `old` where the user may give
+// them; its name goes to `temporary`.
+FileDescriptor createTemporary(const std::string& target, const struct stat& old,
+                               const std::string& fileName, std::string& temporary) {
+    const mode_t mode = old.st_mode & 07777;
+    const std::string directory = directoryOf(target);
+    const std::string prefix = (directory == "." ? "" : directory) + "." + baseName(target) + ".";
+    static std::atomic<unsigned> counter{0};
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = prefix + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".new";
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) {
+            failSystem(fileName, "written", errno, Refused::directory);
+        }
+    }
+    if (fd < 0) {
+        failSystem(fileName, "written", EEXIST);
+    }
+    FileDescriptor file(fd);
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        [[maybe_unused]] const int ignored = ::fchown(file.get(), old.st_uid, old.st_gid);
+    }
+    ::fchmod(file.get(), mode); // the umask must not narrow the old file's permissions
+    return file;
+}
+
+// Every byte of the file behind `fd`, however it is laid out.
+std::string wholeFile(int fd, const std::string& fileName) {
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::pread(fd, chunk, sizeof chunk, static_cast<off_t>(bytes.size()));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            failSystem(fileName, "read", errno);
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+// The name of a kept copy: the profile's name with ".BAK" for its extension, then with ".1",
+// ".2" and so on after it.
+std::string copyName(const std::string& fileName, int number) {
+    const std::string base = baseName(fileName);
+    const std::size_t dot = base.rfind('.');
+    std::string name = fileName.substr(0, fileName.size() - base.size()) +
+                       (dot == std::string::npos || dot == 0 ? base : base.substr(0, dot)) + ".BAK";
+    return number == 0 ? name : name + "." + std::to_string(number);
+}
+
+constexpr int mostCopies = 1000;
+
+// Only once the directory has reached the disk does it name the new file after a power cut. A
+// directory that cannot be opened for reading, or a file system that syncs no directories, has
+// nothing to sync; a failure of the disk is reported.
+void syncDirectory(const std::string& directory, const std::string& fileName) {
+    const FileDescriptor listing(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (listing.get() >= 0 && ::fsync(listing.get()) != 0 && errno != EINVAL) {
+        failSystem(fileName, "written", errno, Refused::directory);
+    }
+}
+
 } // namespace
 
 std::optional<FileState> storedProfileState(const std::string& fileName) {
@@ -372,46 +470,75 @@ FileState ProfileWriter::save(const std::string& bytes) {
     if (::fstat(fd_, &old) != 0) {
         failSystem(fileName_, "written", errno);
     }
-    const mode_t mode = old.st_mode & 07777;
     removeAll(temporariesOf(target_));
     const std::string directory = directoryOf(target_);
-    const std::string prefix = (directory == "." ? "" : directory) + "." + baseName(target_) + ".";
-
-    static std::atomic<unsigned> counter{0};
     std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = prefix + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".new";
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST) {
-            failSystem(fileName_, "written", errno);
-        }
-    }
-    if (fd < 0) {
-        failSystem(fileName_, "written", EEXIST);
-    }
-    FileDescriptor file(fd);
+    FileDescriptor file = createTemporary(target_, old, fileName_, temporary);
     try {
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            [[maybe_unused]] const int ignored = ::fchown(file.get(), old.st_uid, old.st_gid);
-        }
-        ::fchmod(file.get(), mode); // the umask must not narrow the old file's permissions
         writeAll(file.get(), bytes, fileName_);
         if (::fsync(file.get()) != 0) {
             failSystem(fileName_, "written", errno);
         }
-        const FileState saved = fileStateOf(file.get(), fileName_, "written");
-        if (file.close() != 0) {
-            failSystem(fileName_, "written", errno);
-        }
         if (::rename(temporary.c_str(), target_.c_str()) != 0) {
-            failSystem(fileName_, "written", errno);
+            failSystem(fileName_, "written", errno, Refused::directory);
         }
-        return saved;
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
+    // Its state after the rename, which sets the change time. A close after the fsync has no
+    // delayed write error left to report.
+    const FileState saved = fileStateOf(file.get(), fileName_, "written");
+    file.reset();
+    syncDirectory(directory, fileName_);
+    return saved;
+}
+
+std::string ProfileWriter::keepCopy() {
+    struct stat old {};
+    if (::fstat(fd_, &old) != 0) {
+        failSystem(fileName_, "read", errno);
+    }
+    const std::string bytes = wholeFile(fd_, fileName_);
+    std::string temporary;
+    // Beside the name given, where the copy goes: a link stays within one file system.
+    FileDescriptor file = createTemporary(fileName_, old, fileName_, temporary);
+    try {
+        writeAll(file.get(), bytes, fileName_);
+        if (::fsync(file.get()) != 0) {
+            failSystem(fileName_, "written", errno);
+        }
+        file.reset();
+        // A link, unlike a rename, never replaces a copy kept before.
+        for (int number = 0; number < mostCopies; ++number) {
+            const std::string name = copyName(fileName_, number);
+            if (::link(temporary.c_str(), name.c_str()) == 0) {
+                ::unlink(temporary.c_str());
+                syncDirectory(directoryOf(name), fileName_);
+                return name;
+            }
+            if (errno != EEXIST) {
+                failSystem(fileName_, "kept as a copy", errno, Refused::directory);
+            }
+        }
+        throw ProfileError(fileName_ + " cannot be kept as a copy: there are " +
+                               std::to_string(mostCopies) + " copies already",
+                           ProfileFault::refused);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
+std::string nextCopyName(const std::string& fileName) {
+    for (int number = 0; number < mostCopies; ++number) {
+        const std::string name = copyName(fileName, number);
+        struct stat status {};
+        if (::lstat(name.c_str(), &status) != 0 && errno == ENOENT) {
+            return name;
+        }
+    }
+    return copyName(fileName, mostCopies);
 }
 
 void removeDeadSaves(const std::string& fileName) {

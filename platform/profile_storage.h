@@ -3,10 +3,11 @@
 // read; the name is looked at before it is opened, so that nothing else is ever opened. A write
 // holds a lock on the profile from its read to its rename, so that programs writing one profile
 // at once never lose each other's keys. A save writes a new file beside the old one, brings it
-// to the disk and renames it over the old one, so that a crash leaves the old profile or the new
-// one, never a torn one. A linked profile is written where the link points, and the link stays.
-// A file that the user may not write, or one in a directory the user may not write, is never
-// replaced. What saves that died left behind is removed.
+// to the disk, renames it over the old one and brings the directory to the disk, so that a crash
+// or a power cut leaves the old profile or the new one, never a torn one or none. A linked profile
+// is written where the link points, and the link stays. A file that the user may not write, or one
+// in a directory the user may not write, is never replaced. What saves that died left behind is
+// removed.
 //
 // Failures are ProfileErrors naming the file as it was given: ProfileFault::refused where the
 // file system refused, ::damaged (with the file's state) where the bytes break the layout.
@@ -48,12 +49,21 @@ public:
     // temporaries of saves that died.
     FileState save(const std::string& bytes);
 
+    // Keeps the locked file, byte for byte whatever it holds, beside the name given, under the
+    // first free name of nextCopyName's row, with the care of a save; never replaces a copy kept
+    // before. Gives the copy's name.
+    std::string keepCopy();
+
 private:
     std::string fileName_;
     std::string target_; // the file the name stands for, through its links
     int fd_ = -1;        // open on the locked file
     FileState state_;
 };
+
+// The name under which a copy of the profile would be kept now: the profile's name with ".BAK"
+// for its extension (TRELX.BAK beside TRELX.INI), or, when that is taken, TRELX.BAK.1, .2 ...
+std::string nextCopyName(const std::string& fileName);
 
 // For a program that reads its profile and writes nothing: removes the temporaries that dead
 // saves of this profile left beside it, so that none outlives a complete profile. Looks once;

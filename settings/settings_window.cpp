@@ -1,6 +1,7 @@
 #include "settings_window.h"
 
 #include "application.h"
+#include "apply_refusal.h"
 #include "beep.h"
 #include "call_types_page.h"
 #include "cp850.h"
@@ -85,6 +86,7 @@ ASettingsWindow::ASettingsWindow(SettingsOwner* phoneWin, QWidget* owner)
     pNotebook->setTabTextAlignment(Qt::AlignCenter);
     // This window's own turns come to this window, whichever was opened last.
     connect(pNotebook, &Notebook::pageSelected, this, &ASettingsWindow::pageTurned);
+    refusal_ = new ApplyRefusal(pNotebook);
 
     createCallPage();
     createTimingPage();
@@ -369,9 +371,11 @@ QWidget* ASettingsWindow::unreadableField(int type) const {
     return field;
 }
 
-// A page that cannot be stored as it stands: the page's error tone, and the field to mend.
+// A page that cannot be stored as it stands: the page's error tone, the field to mend, and what
+// it accepts.
 bool ASettingsWindow::refuseApply(QWidget* field) {
     pageErrorBeep();
+    refusal_->state(pNotebook->topPage(), field);
     field->setFocus();
     if (auto* spin = qobject_cast<SpinButton*>(field)) {
         spin->selectAll();

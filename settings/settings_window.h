@@ -26,6 +26,7 @@
 
 #include <optional>
 
+class ApplyRefusal;
 class CallTypesPage;
 class ComboBox;
 class DialogWindow;
@@ -123,8 +124,9 @@ private:
     TimingPage* timingPage_ = nullptr;
     ProviderPage* providerPage_ = nullptr;
     HolidayPage* holidayPage_ = nullptr;
-    int appliedType_ = -1; // the CallType of the page applied
-    PageGroups unsaved_;   // what Defaults put into the model and no Apply stored since
+    ApplyRefusal* refusal_ = nullptr; // what the last refused Apply said
+    int appliedType_ = -1;            // the CallType of the page applied
+    PageGroups unsaved_;              // what Defaults put into the model and no Apply stored since
 };
 
 // The settings window constructed last; null before the first.

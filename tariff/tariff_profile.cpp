@@ -5,8 +5,10 @@
 #include "defaults.h"
 #include "model.h"
 #include "profile_file.h"
+#include "profile_storage.h"
 #include "trelxdlge.h"
 
+#include <array>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -93,6 +95,17 @@ constexpr const char* callSection = "FAR";
 const char* const damagedAtStart =
     "The built-in tariff is used. TRELX.INI is left as it is, and nothing is written to it.";
 const char* const damagedLater = "TRELX.INI is left as it is, and nothing is written to it.";
+const char* const notStored =
+    "The change is used until Trelvix ends, but it is not stored: TRELX.INI is damaged.";
+const char* const notReplaced = "TRELX.INI is left as it is, and the built-in tariff is used.";
+
+std::string keptAs(const std::string& copy) {
+    return "The old file is kept as " + copy + ".";
+}
+
+// The state of the damaged profile whose replacement the user declined at the write that came
+// last; the next write of the same Apply then asks no more.
+std::optional<FileState> declinedReplacement;
 
 // The state in which the profile was last reported damaged. Every operation meets a damaged
 // profile anew, so one left alone would otherwise give a box for every operation; a start, or a
@@ -216,11 +229,12 @@ int attempt(ProfileUi& ui, const char* damageConsequence, Work work) {
     }
 }
 
-enum class CallSettings { read, wrong, damaged };
+enum class CallSectionRead { read, wrong, damaged };
 
 // testProfile's steps: a profile that is missing, lacks a key or holds a call type outside 0 to
-// 4 is wrong, and says so in its own box; a damaged one is reported as such, once.
-CallSettings readCallSettings(ProfileUi& ui, const char* damageConsequence) {
+// 4 is wrong, which the caller says in the wrong-profile box; a damaged one is reported as such,
+// once.
+CallSectionRead readCallSettings(ProfileUi& ui, const char* damageConsequence) {
     try {
         const Profile profile = openSection(ui, callSection);
         const long call = profile.integerWithKey("Call");
@@ -228,19 +242,67 @@ CallSettings readCallSettings(ProfileUi& ui, const char* damageConsequence) {
             uCall = static_cast<unsigned>(call);
             uURate = static_cast<unsigned>(profile.integerWithKey("Rate"));
             isCurr = profile.elementWithKey("Currency");
-            return CallSettings::read;
+            return CallSectionRead::read;
         }
     } catch (const ProfileError& failure) {
         if (failure.fault() == ProfileFault::damaged) {
             reportDamage(ui, failure, damageConsequence);
-            return CallSettings::damaged;
+            return CallSectionRead::damaged;
         }
     } catch (const std::exception&) {
-        // Whatever else the cause, the profile is treated as missing: its own box says so.
+        // Whatever else the cause, the profile is treated as missing: the box says so.
     }
-    ui.showMessageBox(ui.text(idsIniFile), idsWrongProfile, 0);
-    return CallSettings::wrong;
+    return CallSectionRead::wrong;
 }
+
+// The whole tariff model, to be put back after the defaults were applied only to be written.
+class ModelCopy {
+public:
+    ModelCopy() {
+        for (int b = 0; b < band::count; ++b) {
+            bands_[b] = {uTiVals[b].uStart.load(), uTiVals[b].uEnd.load(), uTiVals[b].uDurF.load(),
+                         uTiVals[b].uDurH.load()};
+        }
+        for (std::size_t i = 0; i < words().size(); ++i) {
+            words_[i] = words()[i]->load();
+        }
+        dollar_ = bDollar.load();
+        currency_ = isCurr.get();
+        for (int i = 0; i < holidayEntries; ++i) {
+            holidays_[i] = isHoliday[i].get();
+        }
+    }
+    void restore() const {
+        for (int b = 0; b < band::count; ++b) {
+            uTiVals[b].uStart = bands_[b][0];
+            uTiVals[b].uEnd = bands_[b][1];
+            uTiVals[b].uDurF = bands_[b][2];
+            uTiVals[b].uDurH = bands_[b][3];
+        }
+        for (std::size_t i = 0; i < words().size(); ++i) {
+            *words()[i] = words_[i];
+        }
+        bDollar = dollar_;
+        isCurr = currency_;
+        for (int i = 0; i < holidayEntries; ++i) {
+            isHoliday[i] = holidays_[i];
+        }
+    }
+
+private:
+    static const std::array<SharedValue<unsigned>*, 11>& words() {
+        static const std::array<SharedValue<unsigned>*, 11> all = {
+            &uCall,   &uURate,  &uDGebP, &uDGebS, &uCGeb$P, &uCGebCP,
+            &uCGeb$S, &uCGebCS, &uCCur$, &uCCurC, &uHoliCnt};
+        return all;
+    }
+
+    std::array<std::array<unsigned, 4>, band::count> bands_{};
+    std::array<unsigned, 11> words_{};
+    int dollar_ = 0;
+    std::string currency_;
+    std::array<std::string, holidayEntries> holidays_;
+};
 
 // The defaults of every call type in the order of a first start; with `writes`, what each of
 // them would write, in that order, so that one save leaves what the writes one by one would.
@@ -256,6 +318,90 @@ void applyEveryDefault(ProfileUi& ui, std::vector<ProfileElement>* writes) {
         const std::vector<ProfileElement> call = callWrites();
         writes->insert(writes->end(), call.begin(), call.end());
     }
+}
+
+// What a first start writes, followed by `writes`: a damaged profile's replacement. The model
+// stays as it is.
+std::vector<ProfileElement> replacementOf(ProfileUi& ui,
+                                          const std::vector<ProfileElement>& writes) {
+    const ModelCopy model;
+    std::vector<ProfileElement> all;
+    applyEveryDefault(ui, &all);
+    model.restore();
+    all.insert(all.end(), writes.begin(), writes.end());
+    return all;
+}
+
+// A write that met a damaged profile: the user learns that what the model holds is used but not
+// stored, and may have the file replaced, after it is kept. 1 when it was replaced.
+int offerReplacement(ProfileUi& ui, const ProfileError& damage,
+                     const std::vector<ProfileElement>& writes) {
+    if (declinedReplacement && declinedReplacement == damage.damagedFile()) {
+        return 0;
+    }
+    const std::string fileName = ui.text(idsIniFile);
+    messageBeep();
+    const std::string question = std::string(damage.what()) + "\n\n" + notStored + "\n\nReplace " +
+                                 fileName +
+                                 " by the built-in tariff with this change? The damaged file is "
+                                 "kept as " +
+                                 nextCopyName(fileName) + ".";
+    if (ui.askYesNo(fileName, question) != yesAnswer) {
+        declinedReplacement = damage.damagedFile();
+        reportedDamage = damage.damagedFile(); // left alone: the page turns need not say it again
+        return 0;
+    }
+    const std::vector<ProfileElement> all = replacementOf(ui, writes);
+    return attempt(ui, damagedLater, [&] { keepAndAddOrReplaceElements(fileName, all); });
+}
+
+// A write of `writes`, in one save; a damaged profile is offered for replacement.
+int write(ProfileUi& ui, const std::vector<ProfileElement>& writes) {
+    std::optional<ProfileError> damage;
+    const int written = attempt(ui, damagedLater, [&] {
+        try {
+            save(ui, writes);
+        } catch (const ProfileError& failure) {
+            if (failure.fault() != ProfileFault::damaged) {
+                throw;
+            }
+            damage = failure;
+        }
+    });
+    if (damage) {
+        return offerReplacement(ui, *damage, writes);
+    }
+    return written;
+}
+
+// A wrong profile at start-up: the defaults are written after the old file is kept, and the box
+// says where it went. A missing or empty file has nothing to keep, and the box comes first, as
+// the first start has it.
+void replaceWrongProfile(ProfileUi& ui) {
+    const std::string fileName = ui.text(idsIniFile);
+    std::optional<FileState> found;
+    try {
+        found = storedProfileState(fileName);
+    } catch (const ProfileError&) {
+        // not a file: the write below says so
+    }
+    const bool nothingToKeep = !found || found->size == 0;
+    if (nothingToKeep) {
+        ui.showMessageBox(fileName, idsWrongProfile, 0);
+    }
+    // One save: a first start that is cut short leaves no profile, an empty one or a complete
+    // one, and the next start completes what is missing.
+    std::vector<ProfileElement> writes;
+    applyEveryDefault(ui, &writes);
+    if (nothingToKeep) {
+        attempt(ui, damagedAtStart, [&] { save(ui, writes); });
+        return;
+    }
+    std::string copy;
+    const int written =
+        attempt(ui, damagedAtStart, [&] { copy = keepAndAddOrReplaceElements(fileName, writes); });
+    ui.showMessageBoxAdding(fileName, idsWrongProfile, 0,
+                            written != 0 && !copy.empty() ? keptAs(copy) : notReplaced);
 }
 
 } // namespace
@@ -279,11 +425,16 @@ std::string makePString(int type) {
 }
 
 int testProfile(ProfileUi& ui) {
-    return readCallSettings(ui, damagedLater) == CallSettings::read ? 1 : 0;
+    const CallSectionRead result = readCallSettings(ui, damagedLater);
+    if (result == CallSectionRead::wrong) {
+        ui.showMessageBox(ui.text(idsIniFile), idsWrongProfile, 0);
+    }
+    return result == CallSectionRead::read ? 1 : 0;
 }
 
 int setProfile(ProfileUi& ui) {
-    return attempt(ui, damagedLater, [&ui] { save(ui, callWrites()); });
+    declinedReplacement.reset();
+    return write(ui, callWrites());
 }
 
 int readProfile(int type, ProfileUi& ui) {
@@ -298,27 +449,23 @@ int updateProfile(int type, ProfileUi& ui) {
     if (makePString(type).empty()) {
         return 1;
     }
-    return attempt(ui, damagedLater, [&] { save(ui, sectionWrites(type)); });
+    return write(ui, sectionWrites(type));
 }
 
 void setupDefaults(ProfileUi& ui) {
     reportedDamage.reset();
+    declinedReplacement.reset();
     switch (readCallSettings(ui, damagedAtStart)) {
-    case CallSettings::read:
+    case CallSectionRead::read:
         readProfile(static_cast<int>(uCall.load()), ui);
         readProfile(ctHolidays, ui);
         removeDeadSaves(ui);
         return;
-    case CallSettings::damaged:
+    case CallSectionRead::damaged:
         applyEveryDefault(ui, nullptr);
         return;
-    case CallSettings::wrong: {
-        // One save: a first start that is cut short leaves no profile, an empty one or a
-        // complete one, and the next start completes what is missing.
-        std::vector<ProfileElement> writes;
-        applyEveryDefault(ui, &writes);
-        attempt(ui, damagedAtStart, [&] { save(ui, writes); });
+    case CallSectionRead::wrong:
+        replaceWrongProfile(ui);
         return;
-    }
     }
 }

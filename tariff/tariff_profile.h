@@ -4,13 +4,20 @@
 // one) and one for the holidays. Every operation opens the profile, works on one section and
 // closes it again; a write saves its section's keys at once. Failures are reported to the user
 // here: the beep and a box with the failure's text, whose Retry does the operation again. A
-// damaged profile (one that is not a profile at all) is never written; it is reported once in
-// the state it is found in, not by every operation. The result only says whether the operation
-// got through, and callers go on with whatever was read up to the failure.
+// damaged profile (one that is not a profile at all) is written only when the user, asked at a
+// write, chooses to have it replaced, and then only after it is kept as a copy; otherwise it is
+// reported once in the state it is found in, not by every operation. The result only says
+// whether the operation got through, and callers go on with whatever was read up to the
+// failure.
 
 #include "string_source.h"
 
 #include <string>
+
+// The answers of the Retry, Yes and No buttons on the program's scale of answers.
+constexpr int retryAnswer = 4;
+constexpr int yesAnswer = 6;
+constexpr int noAnswer = 7;
 
 // What the operations need of the main window; its texts come from the resource module.
 class ProfileUi : public StringSource {
@@ -24,10 +31,22 @@ public:
     // Retry); does not beep.
     virtual int showProfileError(const std::string& title, const std::string& text,
                                  bool recoverable) = 0;
-};
 
-// The answer of the Retry button on the program's scale of answers.
-constexpr int retryAnswer = 4;
+    // showMessageBox with a further paragraph after the text of `stringId`.
+    virtual int showMessageBoxAdding(const std::string& title, int stringId, int severity,
+                                     const std::string& addition) {
+        (void)addition;
+        return showMessageBox(title, stringId, severity);
+    }
+
+    // A modal question with the buttons Yes and No, titled `title`; returns yesAnswer or
+    // noAnswer. Does not beep.
+    virtual int askYesNo(const std::string& title, const std::string& text) {
+        (void)title;
+        (void)text;
+        return noAnswer;
+    }
+};
 
 // Reads the call settings from section FAR. 1 when all three were read; 0 after the
 // wrong-profile box when a key is missing, the file cannot be used or `Call` lies outside 0 to 4;
@@ -35,6 +54,10 @@ constexpr int retryAnswer = 4;
 int testProfile(ProfileUi& ui);
 
 // Writes the call settings into section FAR, in one save. 1, or 0 after a reported failure.
+// Here and in updateProfile, a damaged profile asks the user whether to replace it, after
+// keeping it as a copy, by the built-in tariff with what is written; No leaves it alone, and
+// what the model holds is used but not stored. Apply writes with setProfile first, so that a No
+// there makes its updateProfile ask no more.
 int setProfile(ProfileUi& ui);
 
 // The section of a CallType; an empty text for a value without one (ctCallSettings).
@@ -51,5 +74,6 @@ int updateProfile(int type, ProfileUi& ui);
 
 // At start-up: reads the model from a good profile, or applies the defaults of every call type
 // and writes them in one save; a damaged profile gives one box, and the defaults are used
-// without a write.
+// without a write. A wrong profile (a key of the call settings missing, or a call type out of
+// range) is kept as a copy beside it before the defaults are written; its box names the copy.
 void setupDefaults(ProfileUi& ui);

@@ -8,9 +8,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 HelpWindow* hwnHelp = nullptr;
 
@@ -37,7 +40,53 @@ const QWidget* windowOfMenu(const QWidget* widget) {
     return widget->window();
 }
 
+int coveredArea(const QRect& a, const QRect& b) {
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : both.width() * both.height();
+}
+
 } // namespace
+
+QPoint helpPlacement(const QRect& asking, const QSize& help, const QRect& screen) {
+    const auto clampX = [&](int x) {
+        return std::clamp(x, screen.left(),
+                          std::max(screen.left(), screen.right() + 1 - help.width()));
+    };
+    const auto clampY = [&](int y) {
+        return std::clamp(y, screen.top(),
+                          std::max(screen.top(), screen.bottom() + 1 - help.height()));
+    };
+    const QPoint sides[] = {
+        {asking.right() + 1, clampY(asking.top())},
+        {asking.left() - help.width(), clampY(asking.top())},
+        {clampX(asking.left()), asking.bottom() + 1},
+        {clampX(asking.left()), asking.top() - help.height()},
+    };
+    for (const QPoint& at : sides) {
+        if (screen.contains(QRect(at, help))) {
+            return at;
+        }
+    }
+    // No side has room: each side pushed onto the screen, and the screen's corners; the one
+    // that covers the least wins, the first of equals.
+    const QPoint candidates[] = {
+        {clampX(sides[0].x()), sides[0].y()},
+        {clampX(sides[1].x()), sides[1].y()},
+        {sides[2].x(), clampY(sides[2].y())},
+        {sides[3].x(), clampY(sides[3].y())},
+        {clampX(screen.right()), clampY(screen.top())},
+        {clampX(screen.left()), clampY(screen.top())},
+        {clampX(screen.right()), clampY(screen.bottom())},
+        {clampX(screen.left()), clampY(screen.bottom())},
+    };
+    QPoint best = candidates[0];
+    for (const QPoint& at : candidates) {
+        if (coveredArea(QRect(at, help), asking) < coveredArea(QRect(best, help), asking)) {
+            best = at;
+        }
+    }
+    return best;
+}
 
 HelpWindow::HelpWindow(HelpFile file, const QString& title, QWidget* owner)
     : HelpWindow([file = std::move(file)] { return file; }, title, owner) {}
@@ -164,6 +213,7 @@ bool HelpWindow::helpRequest(const QWidget* widget) {
     for (int open = 0; open < 8 && QApplication::activePopupWidget() != nullptr; ++open) {
         QApplication::activePopupWidget()->close();
     }
+    asking_ = widget->window();
     showPanel(panel);
     return true;
 }
@@ -173,6 +223,7 @@ bool HelpWindow::systemCommand(const QWidget* window, int id) {
         return false;
     }
     if (const int panel = extendedPanelFor(window)) {
+        asking_ = window->window();
         showPanel(panel);
     }
     return true;
@@ -211,7 +262,34 @@ bool HelpWindow::display(const HelpPanel* panel, const QString& missing) {
         }
         browser()->setPlainText(text);
     }
+    placeBesideAskingWindow();
     show();
     raise();
     return panel != nullptr;
+}
+
+// The window that asks is the one F1 or the extended help came from, else the active one, as a
+// Help button or menu item of it is clicked, else the owner.
+void HelpWindow::placeBesideAskingWindow() {
+    const QWidget* active = QApplication::activeWindow();
+    const QWidget* asking = asking_ != nullptr                    ? asking_.data()
+                            : active != nullptr && active != this ? active
+                                                                  : parentWidget();
+    asking_ = nullptr;
+    if (asking == nullptr || !asking->isVisible()) {
+        return;
+    }
+    const QRect askingFrame = asking->frameGeometry();
+    if (isVisible() && !frameGeometry().intersects(askingFrame)) {
+        return; // where the user left it, clear of the window
+    }
+    const QScreen* screen = asking->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // Before the first show the frame is not known yet: the asking window's tells its size.
+    const QSize frameExtra =
+        isVisible() ? frameGeometry().size() - size() : askingFrame.size() - asking->size();
+    // A window's move places its frame.
+    move(helpPlacement(askingFrame, size() + frameExtra, screen->availableGeometry()));
 }

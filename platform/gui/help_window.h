@@ -24,6 +24,7 @@
 #include "help_file.h"
 #include "resource_tables.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -41,6 +42,11 @@ extern HelpWindow* hwnHelp;
 
 // The window system's request for a window's extended help, as a menu item sends it.
 inline constexpr int helpExtendedCommand = 32788;
+
+// Where a help window of frame size `help` goes on `screen` for a window whose frame is
+// `asking`: beside it, right, left, below or above, on the first side with room; with room on
+// none, where it covers the least of it.
+QPoint helpPlacement(const QRect& asking, const QSize& help, const QRect& screen);
 
 class HelpWindow : public QWidget {
 public:
@@ -81,6 +87,8 @@ protected:
 
 private:
     bool display(const HelpPanel* panel, const QString& missing);
+    // Beside the window that asks, unless the help is up already and covers none of it.
+    void placeBesideAskingWindow();
     // The associated window that holds `widget` with its table row; the window is null for none.
     std::pair<const QWidget*, const ResHelpWindow*> rowOf(const QWidget* widget) const;
     int panelOfControl(const QWidget* control, const QWidget* window,
@@ -92,4 +100,5 @@ private:
     const ResourceLibrary* module_ = nullptr;
     std::span<const ResHelpWindow> table_;
     std::map<const QObject*, int> windows_; // associated window, its help-table window id
+    QPointer<const QWidget> asking_;        // the window of the last F1 or extended help
 };

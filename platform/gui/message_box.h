@@ -2,6 +2,7 @@
 // Message boxes on the scale of severities the whole program uses. A box is modal, owned by a
 // window, and returns the user's answer as a number on the program's own scale.
 
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QString>
 
@@ -21,7 +22,7 @@ enum : int {
 };
 }
 
-enum class BoxButton { enter, ok, cancel, retry };
+enum class BoxButton { enter, ok, cancel, retry, yes, no };
 
 struct BoxStyle {
     QMessageBox::Icon icon;
@@ -45,5 +46,20 @@ int showMessageBox(QWidget* owner, const QString& title, const QString& text, in
 int showProfileErrorBox(QWidget* owner, const QString& title, const QString& text,
                         bool recoverable);
 
-// Shows a box of the given style; the common part of the two above.
+// A box's title as shown, and the width the box takes for it. A title that fits the screen's
+// width with the title bar's `extras` beside it is shown whole; a longer one loses the middle
+// of its directory, so that the file name after the last "/" stays whole.
+struct BoxTitle {
+    QString shown;
+    int boxWidth;
+};
+BoxTitle fittedBoxTitle(const QString& title, const QFontMetrics& metrics, int extras,
+                        int screenWidth);
+
+// The width a box takes to show its whole title (a file name, a path, a printer's name), which
+// a window manager would cut to the box's width; up to the screen's width, with the title then
+// cut as fittedBoxTitle cuts it. Every box of showStyledBox is widened so as it is shown.
+int widenForTitle(QMessageBox* box);
+
+// Shows a box of the given style, widened for its title; the common part of the two above.
 int showStyledBox(QWidget* owner, const QString& title, const QString& text, const BoxStyle& style);

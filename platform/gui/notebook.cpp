@@ -227,9 +227,15 @@ void Notebook::tabChanged(int index) {
 void Notebook::showTopPage() {
     const Page& page = pages_.at(top_);
     stack_->setCurrentWidget(page.window);
-    statusLine_->setVisible(page.settings.statusLine);
-    statusLine_->setText(page.settings.statusLine ? page.status : QString());
+    showStatusOf(page);
     updatePageButtons();
+}
+
+// A page without a status line of its own shows one while it has something to say.
+void Notebook::showStatusOf(const Page& page) {
+    const bool shown = page.settings.statusLine || !page.status.trimmed().isEmpty();
+    statusLine_->setVisible(shown);
+    statusLine_->setText(shown ? page.status : QString());
 }
 
 void Notebook::updatePageButtons() {
@@ -259,8 +265,8 @@ void Notebook::setStatusText(PageHandle page, const QString& text) {
         return;
     }
     found->second.status = text;
-    if (page == top_ && found->second.settings.statusLine) {
-        statusLine_->setText(text);
+    if (page == top_) {
+        showStatusOf(found->second);
     }
     emit statusTextSet(page);
 }

@@ -26,7 +26,7 @@ struct PageSettings {
     enum class Tab { Major, Minor };
     Tab tab = Tab::Minor;
     QString tabText;
-    bool statusLine = false; // the page shows a status line under it
+    bool statusLine = false; // the page shows a status line under it, also when it is blank
 };
 
 class Notebook : public QWidget {
@@ -90,6 +90,7 @@ private:
     void tabChanged(int index);
     void turnBy(int step);
     void showTopPage();
+    void showStatusOf(const Page& page);
     void updatePageButtons();
 
     NotebookTabBar* tabBar_;

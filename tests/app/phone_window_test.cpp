@@ -88,4 +88,36 @@ TEST_F(PhoneWindowServices, ProfileFailureBoxIsOwnedByTheWindowWithoutBeep) {
     EXPECT_TRUE(beeper.beeps().empty());
 }
 
+TEST_F(PhoneWindowServices, ABoxWithAFurtherParagraphBeepsAndShowsBoth) {
+    BoxAnswerer answerer("OK");
+    EXPECT_EQ(window->showMessageBoxAdding("TRELX.INI", idsWrongProfile, 0,
+                                           "The old file is kept as TRELX.BAK."),
+              1);
+    EXPECT_EQ(answerer.seen().text, "No or wrong Profile found. Profile will be created\n\nThe "
+                                    "old file is kept as TRELX.BAK.");
+    EXPECT_EQ(beeper.beeps(), (std::vector<Beep>{{750, 500}}));
+}
+
+struct QuestionCase {
+    const char* name;
+    const char* click; // empty: Escape
+    int answer;
+};
+
+class AskYesNo : public PhoneWindowServices, public testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(AskYesNo, AnswersYesOrNoWithoutBeep) {
+    BoxAnswerer answerer(GetParam().click);
+    EXPECT_EQ(window->askYesNo("TRELX.INI", "Replace TRELX.INI?"), GetParam().answer);
+    EXPECT_EQ(answerer.seen().buttons, (QStringList{"No", "Yes"}));
+    EXPECT_EQ(answerer.seen().icon, QMessageBox::Warning);
+    EXPECT_EQ(answerer.seen().parent, window.get());
+    EXPECT_TRUE(beeper.beeps().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AskYesNo,
+                         testing::Values(QuestionCase{"yes", "Yes", 6}, QuestionCase{"no", "No", 7},
+                                         QuestionCase{"escape_is_no", "", 7}),
+                         [](const auto& info) { return info.param.name; });
+
 } // namespace

@@ -15,11 +15,16 @@ golden="$here/../tariff/first_start.ini"
 mkdir "$work/run" && cd "$work/run" || exit 1
 cp "$golden" TRELX.INI
 touch -d '1 hour ago' TRELX.INI
+# The change time, which no program sets back, is now: a file is taken as unchanged once the
+# tick of its last change lies behind, as it does for a profile written at an earlier start.
+sleep 3
 
 step "a start under strace"
 # LeakSanitizer cannot run under ptrace: in an AddressSanitizer build the leak check is left to
-# the other scenarios.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -e trace=openat -o "$work/trace" "$program" /ENGLISH "$samples/LOG03-96.CIS" \
+# the other scenarios. Without a session bus, the desktop's libraries would start one that
+# outlives the program, and strace would wait for it.
+DBUS_SESSION_BUS_ADDRESS=disabled: \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -e trace=openat -o "$work/trace" "$program" /ENGLISH "$samples/LOG03-96.CIS" \
     >"$work/program.log" 2>&1 &
 pid=$!
 pids+=($pid)

@@ -1,14 +1,16 @@
-// trelvix-settings-layout [--status STRINGID SHOT.xwd]: where the controls of the settings window
-// stand, for the end-to-end scenarios that click them. Run on the display the program runs on,
-// it builds the settings window as the program does (the same module, font and style), prints
-// where its parts are, relative to the window, one a line, and ends:
+// trelvix-settings-layout [--status STRINGID SHOT.xwd | --status-text TYPE TEXT SHOT.xwd]: where
+// the controls of the settings window stand, for the end-to-end scenarios that click them. Run on
+// the display the program runs on, it builds the settings window as the program does (the same
+// module, font and style), prints where its parts are, relative to the window, one a line, and
+// ends:
 //   tab TYPE X Y          the centre of the tab of the page of CallType TYPE
 //   control TYPE ID X Y   the centre of control ID on that page; of a combination box, its entry
 //   button ID X Y         a button of the button bar
 //   status X Y W H        the status line under the pages
 // With --status, the status line of the Holidays page showing the text of STRINGID is compared
 // with that of SHOT.xwd, a screenshot of the program's settings window (xwd -id): exit code 0
-// when they are alike pixel for pixel, 1 when not. Built for the end-to-end tests only.
+// when they are alike pixel for pixel, 1 when not; with --status-text TYPE TEXT SHOT.xwd, the
+// status line of the page of CallType TYPE showing TEXT. Built for the end-to-end tests only.
 
 #include "application.h"
 #include "combo_box.h"
@@ -59,17 +61,22 @@ void print(const char* what, QWidget* window, QWidget* widget, QPoint at) {
     std::printf("%s %d %d\n", what, p.x(), p.y());
 }
 
-void printPages(ASettingsWindow* settings) {
+PageHandle pageOf(const ASettingsWindow* settings, int type) {
     const PageHandle pages[] = {settings->phLongDist, settings->phRegion1,  settings->phRegion2,
                                 settings->phLocal,    settings->phProvider, settings->phCallTypes,
                                 settings->phHolidays};
+    return pages[type];
+}
+
+void printPages(ASettingsWindow* settings) {
     Notebook* notebook = settings->pNotebook;
     for (int type = 0; type <= ctHolidays; ++type) {
-        notebook->turnToPage(pages[type]);
+        notebook->turnToPage(pageOf(settings, type));
         settle();
         const std::string tab = "tab " + std::to_string(type);
-        print(tab.c_str(), settings, notebook->tabBar(), notebook->tabRect(pages[type]).center());
-        auto* page = qobject_cast<DialogWindow*>(notebook->pageWindow(pages[type]));
+        print(tab.c_str(), settings, notebook->tabBar(),
+              notebook->tabRect(pageOf(settings, type)).center());
+        auto* page = qobject_cast<DialogWindow*>(notebook->pageWindow(pageOf(settings, type)));
         const ResDialog& dialog = page->dialogTemplate();
         std::set<int> seen; // the first control of an id is the one found by it
         for (size_t i = 0; i < dialog.count; ++i) {
@@ -151,17 +158,19 @@ private:
     quint32 pixels_ = 0;
 };
 
-// 0: the screenshot's status line shows what this window's shows with the text of `stringId`.
-int compareStatus(ASettingsWindow* settings, int stringId, const char* file) {
+// 0: the screenshot's status line shows what this window's shows with `text` on the page of
+// CallType `type`.
+int compareStatus(ASettingsWindow* settings, int type, const QString& text, const char* file) {
     XwdImage shot;
     if (!shot.load(file)) {
         std::fprintf(stderr, "trelvix-settings-layout: %s is no screenshot of 32-bit pixels\n",
                      file);
         return 2;
     }
-    settings->pNotebook->turnToPage(settings->phHolidays);
+    const PageHandle page = pageOf(settings, type);
+    settings->pNotebook->turnToPage(page);
     settle();
-    settings->writePageMsg(settings->phHolidays, stringId);
+    settings->pNotebook->setStatusText(page, text);
     settle();
     QLabel* line = settings->pNotebook->statusLine();
     const QImage image = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -200,7 +209,16 @@ int main(int argc, char** argv) {
     std::printf("status %d %d %d %d\n", status.x(), status.y(), line->width(), line->height());
     std::fflush(stdout);
     if (argc == 4 && std::string(argv[1]) == "--status") {
-        return compareStatus(settings, std::atoi(argv[2]), argv[3]);
+        return compareStatus(settings, ctHolidays,
+                             QString::fromStdString(owner.getDLLStrings(std::atoi(argv[2]))),
+                             argv[3]);
+    }
+    if (argc == 5 && std::string(argv[1]) == "--status-text") {
+        const int type = std::atoi(argv[2]);
+        if (type < 0 || type > ctHolidays) {
+            return 2;
+        }
+        return compareStatus(settings, type, QString::fromUtf8(argv[3]), argv[4]);
     }
     return 0;
 }

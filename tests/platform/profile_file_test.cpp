@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -269,19 +271,58 @@ void patchInPlace(const std::string& path, std::size_t at, char byte) {
     file.put(byte);
 }
 
+// Waits until the tick of the file system's clock in which the file last changed lies well
+// behind: a setting of its times is a change too.
+void waitUntilSettled(const std::string& path) {
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    timespec now{};
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::clock_gettime(CLOCK_REALTIME, &now);
+    } while (now.tv_sec <= status.st_ctim.tv_sec + 2);
+}
+
+// The bytes this process has read so far, by every read of a file.
+long long bytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long count = 0;
+    while (io >> name >> count && name != "rchar:") {
+    }
+    return count;
+}
+
 TEST_F(ProfileFile, WhatWasReadIsUsedWhileTheFileIsUnchanged) {
     writeFileBytes(iniFile, os2Bytes);
-    const timespec written = anHourAgo();
-    setModifiedTime(iniFile, written);
+    setModifiedTime(iniFile, anHourAgo());
+    waitUntilSettled(iniFile);
     Profile profile(iniFile);
     EXPECT_EQ(profile.integerWithKey("Call", "FAR"), 3);
 
-    // A change that leaves device, inode, size and time as they were cannot be seen: that the
-    // old value comes back shows that the file was not read again.
-    patchInPlace(iniFile, callData, 4);
-    setModifiedTime(iniFile, written);
+    const long long start = bytesRead();
+    const long long oneLook = bytesRead() - start; // what reading the count reads itself
+    const long long before = bytesRead();
     EXPECT_EQ(profile.integerWithKey("Call", "FAR"), 3);
     EXPECT_EQ(Profile(iniFile).integerWithKey("Call", "FAR"), 3);
+    EXPECT_LT(bytesRead() - before - oneLook, static_cast<long long>(os2Bytes.size()) / 2)
+        << "the file was read again";
+}
+
+// Another program puts back size and modification time, as cp -p or touch -r do: the change
+// time still shows the change.
+TEST_F(ProfileFile, AChangeWhoseSizeAndModificationTimeArePutBackIsReadAgain) {
+    writeFileBytes(iniFile, os2Bytes);
+    const timespec written = anHourAgo();
+    setModifiedTime(iniFile, written);
+    waitUntilSettled(iniFile);
+    Profile profile(iniFile);
+    ASSERT_EQ(profile.integerWithKey("Call", "FAR"), 3);
+
+    patchInPlace(iniFile, callData, 4);
+    setModifiedTime(iniFile, written);
+    EXPECT_EQ(profile.integerWithKey("Call", "FAR"), 4);
+    EXPECT_EQ(Profile(iniFile).integerWithKey("Call", "FAR"), 4);
 }
 
 // Each row changes the file as another program might; every change is seen at once.

@@ -7,11 +7,14 @@
 #include "temp_directory.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -447,10 +450,116 @@ TEST_P(ReadOnlyProfile, GivesARecoverableWriteFailureAndIsNotReplaced) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, ReadOnlyProfile,
     testing::Values(ReadOnly{"read_only_file", true, 0444, 0755, "it is read-only"},
-                    ReadOnly{"read_only_directory", true, 0644, 0555, "its directory is read-only"},
+                    ReadOnly{"read_only_directory", true, 0644, 0555,
+                             "you have no right to write in its directory"},
                     ReadOnly{"no_file_in_a_read_only_directory", false, 0, 0555,
-                             "its directory is read-only"}),
+                             "you have no right to write in its directory"}),
     [](const auto& info) { return info.param.name; });
+
+// --- What the file system refuses, in a mount namespace of the test's own ----------------------
+
+// The mounts a row makes on directory "home", which holds a profile, before the write.
+struct Mounted {
+    const char* name;
+    bool (*mount)(); // false when this system refuses the mount
+    const char* why;
+};
+
+void PrintTo(const Mounted& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// A mount namespace of its own, in which the process may mount: the super-user's own, or that
+// of a new user namespace in which the process is the super-user.
+bool ownMountNamespace() {
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (::unshare(CLONE_NEWNS) != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            return false;
+        }
+        const auto put = [](const char* path, const std::string& text) {
+            std::ofstream file(path);
+            file << text;
+            return static_cast<bool>(file.flush());
+        };
+        put("/proc/self/setgroups", "deny");
+        if (!put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+            return false;
+        }
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+bool readOnlyBind() {
+    return ::mount("home", "home", nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, "home", nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// A small file system, filled up by another file.
+bool fullTmpfs() {
+    const std::string before = fileBytes("home/" + iniFile);
+    if (::mount("tmpfs", "home", "tmpfs", 0, "size=64k") != 0) {
+        return false;
+    }
+    writeFileBytes("home/" + iniFile, before);
+    std::ofstream filler("home/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
+    }
+    return true;
+}
+
+class RefusingFileSystem : public InTempDirectory, public testing::WithParamInterface<Mounted> {};
+
+TEST_P(RefusingFileSystem, NamesItsCauseAndLeavesTheProfile) {
+    fs::create_directory("home");
+    const std::string file = "home/" + iniFile;
+    writeKeys(file, "FAR", 40);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    // In a child, where the mounts end with the process: 2 says that it could not mount.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (!ownMountNamespace() || !GetParam().mount()) {
+            ::_exit(2);
+        }
+        const std::string before = fileBytes(file);
+        std::string text = "no ProfileError";
+        try {
+            Profile(file).addOrReplaceElementWithKey("Long", std::string(8000, 'a'), "FAR");
+        } catch (const ProfileError& error) {
+            text = error.recoverable() ? error.what() : "not recoverable";
+        }
+        if (fileBytes(file) != before) {
+            text = "the profile changed";
+        }
+        [[maybe_unused]] const ssize_t put = ::write(pipeEnds[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    char chunk[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
+        GTEST_SKIP() << "this system lets the test make no mount of its own";
+    }
+    EXPECT_EQ(text, "home/TRELX.INI cannot be written: " + std::string(GetParam().why));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, RefusingFileSystem,
+                         testing::Values(Mounted{"read_only_bind_mount", readOnlyBind,
+                                                 "its file system is read-only"},
+                                         Mounted{"full_tmpfs", fullTmpfs, "the disk is full"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ProfileOnDisk, ASaveKeepsTheOwnerOfTheOldFile) {
     if (::geteuid() != 0) {

@@ -28,6 +28,10 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -429,6 +433,7 @@ struct RefusalCase {
     SpinButton* (*field)(ASettingsWindow*);
     const char* typed;
     ApplyBy apply;
+    const char* accepts; // what the refusal says
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
@@ -471,6 +476,9 @@ TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
     ASSERT_EQ(QApplication::focusWidget(), field);
     QTest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field->lineEdit(), GetParam().typed);
+    if (*GetParam().typed == '\0') {
+        QTest::keyClick(field->lineEdit(), Qt::Key_Delete);
+    }
     reachApply(settings, GetParam().apply);
 
     ASSERT_NE(settings, nullptr) << "the window stays";
@@ -481,27 +489,85 @@ TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
     EXPECT_EQ(field->lineEdit()->selectedText(), GetParam().typed) << "as typed, selected";
     EXPECT_EQ(profileBytes(), profile) << "nothing stored";
     expectSame(TariffInMemory::now(), shown);
+
+    // Seen as well as heard: the page's status line and the field's tooltip say what it takes,
+    // until it holds a number of its range.
+    const QLabel* status = settings->pNotebook->statusLine();
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->text(), GetParam().accepts);
+    EXPECT_EQ(field->toolTip(), GetParam().accepts);
+    QTest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field->lineEdit(), "1");
+    EXPECT_NE(status->text(), GetParam().accepts) << "gone once the field is mended";
+    EXPECT_TRUE(field->toolTip().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ApplyRefuses,
-    testing::Values(
-        RefusalCase{"hour_30_by_the_mouse", &ASettingsWindow::phLocal,
-                    [](ASettingsWindow* s) { return s->pTimeSpin[0]; }, "30", ApplyBy::mouse},
-        RefusalCase{"end_hour_25_by_tab_and_space", &ASettingsWindow::phRegion1,
-                    [](ASettingsWindow* s) { return s->pTimeSpin[9]; }, "25", ApplyBy::tabAndSpace},
-        RefusalCase{"seconds_1500_by_tab_and_enter", &ASettingsWindow::phLongDist,
-                    [](ASettingsWindow* s) { return s->pTimeSpin[16]; }, "1500",
-                    ApplyBy::tabAndEnter},
-        RefusalCase{"rate_301_by_the_mouse", &ASettingsWindow::phCallTypes,
-                    [](ASettingsWindow* s) { return s->pRateSpin; }, "301", ApplyBy::mouse},
-        RefusalCase{"provider_hour_99_by_tab_and_space", &ASettingsWindow::phProvider,
-                    [](ASettingsWindow* s) { return s->pDxSpin[2]; }, "99", ApplyBy::tabAndSpace},
-        RefusalCase{"communication_letters_by_the_mouse", &ASettingsWindow::phProvider,
-                    [](ASettingsWindow* s) { return s->pDxSpin[6]; }, "ab", ApplyBy::mouse},
-        RefusalCase{"communication_51_by_tab_and_enter", &ASettingsWindow::phProvider,
-                    [](ASettingsWindow* s) { return s->pDxSpin[7]; }, "51", ApplyBy::tabAndEnter}),
+    testing::Values(RefusalCase{"hour_30_by_the_mouse", &ASettingsWindow::phLocal,
+                                [](ASettingsWindow* s) { return s->pTimeSpin[0]; }, "30",
+                                ApplyBy::mouse, "Digits only, 0 to 24"},
+                    RefusalCase{"end_hour_25_by_tab_and_space", &ASettingsWindow::phRegion1,
+                                [](ASettingsWindow* s) { return s->pTimeSpin[9]; }, "25",
+                                ApplyBy::tabAndSpace, "Digits only, 0 to 24"},
+                    RefusalCase{"seconds_1500_by_tab_and_enter", &ASettingsWindow::phLongDist,
+                                [](ASettingsWindow* s) { return s->pTimeSpin[16]; }, "1500",
+                                ApplyBy::tabAndEnter, "Digits only, 0 to 1440"},
+                    RefusalCase{"rate_301_by_the_mouse", &ASettingsWindow::phCallTypes,
+                                [](ASettingsWindow* s) { return s->pRateSpin; }, "301",
+                                ApplyBy::mouse, "Digits only, 0 to 300"},
+                    RefusalCase{"provider_hour_99_by_tab_and_space", &ASettingsWindow::phProvider,
+                                [](ASettingsWindow* s) { return s->pDxSpin[2]; }, "99",
+                                ApplyBy::tabAndSpace, "Digits only, 0 to 24"},
+                    RefusalCase{"communication_letters_by_the_mouse", &ASettingsWindow::phProvider,
+                                [](ASettingsWindow* s) { return s->pDxSpin[6]; }, "ab",
+                                ApplyBy::mouse, "Digits only, 0 to 50"},
+                    RefusalCase{"communication_51_by_tab_and_enter", &ASettingsWindow::phProvider,
+                                [](ASettingsWindow* s) { return s->pDxSpin[7]; }, "51",
+                                ApplyBy::tabAndEnter, "Digits only, 0 to 50"},
+                    RefusalCase{"empty_seconds_by_the_mouse", &ASettingsWindow::phLocal,
+                                [](ASettingsWindow* s) { return s->pTimeSpin[18]; }, "",
+                                ApplyBy::mouse, "Digits only, 0 to 1440"}),
     [](const auto& info) { return info.param.name; });
+
+// Another program rewrites a key in place while the window is open and puts size and
+// modification time back, as cp -p or touch -r do: the next Apply keeps its change.
+TEST_F(SettingsTest, AnotherWritersChangeWithItsTimePutBackSurvivesTheNextApply) {
+    startMain(ctLongDist);
+    timespec written{};
+    ::clock_gettime(CLOCK_REALTIME, &written);
+    written.tv_sec -= 3600;
+    const timespec times[2] = {written, written};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "TRELX.INI", times, 0), 0);
+    // Until the tick of the file's last change lies behind, so that what is read of it is kept.
+    struct stat status {};
+    ASSERT_EQ(::stat("TRELX.INI", &status), 0);
+    for (timespec now{};
+         ::clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec <= status.st_ctim.tv_sec + 2;) {
+        QTest::qWait(100);
+    }
+    ASettingsWindow* settings = openSettings();
+    const long startP1 = profileInteger("REG50", "StartP1");
+
+    std::string bytes = profileBytes();
+    const std::size_t key = bytes.find(std::string("StartP1", 8), bytes.find("REG50"));
+    ASSERT_NE(key, std::string::npos);
+    {
+        std::fstream file("TRELX.INI", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(key + 8));
+        file.put(static_cast<char>(startP1 + 1));
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, "TRELX.INI", times, 0), 0);
+
+    SpinButton* rate = settings->pRateSpin;
+    QTest::mouseClick(rate->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(rate->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(rate->lineEdit(), "23");
+    QTest::mouseClick(button(settings, idApplyButton), Qt::LeftButton);
+    settled();
+    EXPECT_EQ(profileInteger("FAR", "Rate"), 23);
+    EXPECT_EQ(profileInteger("REG50", "StartP1"), startP1 + 1) << "the other writer's change";
+}
 
 // The same way with a number in range: stored as typed.
 TEST_F(ApplyRefuses, TakesANumberInRangeAsTyped) {
@@ -535,6 +601,8 @@ TEST_F(SettingsTest, ApplyRefusesAnHourOutsideItsRangeAndAnEmptyHolidayList) {
               true);
     press(settings, idUndoButton);
     EXPECT_EQ(spinValue(settings->pTimeSpin[0]), 9) << "Undo shows the model's hour again";
+    EXPECT_NE(settings->pNotebook->statusText(settings->phLocal), "Digits only, 0 to 24")
+        << "the statement goes with the refused value";
 
     turn(settings, settings->phHolidays);
     while (settings->pHoliCBx->count() > 0) {
@@ -545,6 +613,11 @@ TEST_F(SettingsTest, ApplyRefusesAnHourOutsideItsRangeAndAnEmptyHolidayList) {
     press(settings, idApplyButton);
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(profileInteger("HOLIDAY", "HoliCnt"), 10);
+    EXPECT_EQ(settings->pNotebook->statusLine()->text(), "At least one Holiday needed");
+    type(settings->pHoliCBx->entry(), "05/01/ Maifeiertag");
+    press(settings, idAddButton);
+    EXPECT_EQ(settings->pNotebook->statusLine()->text(), "     ") << "Add says what it says";
+    EXPECT_TRUE(settings->pHoliCBx->entry()->toolTip().isEmpty());
     press(settings, idCancelButton);
     EXPECT_EQ(main->settingsChanged, 0);
 }
@@ -971,6 +1044,14 @@ TEST_P(F1InTheSettings, GivesThePanelOfTheFocusedControl) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(hwnHelp->browser()->toPlainText().startsWith(QString::fromUtf8(panel->title)))
         << hwnHelp->browser()->toPlainText().toStdString();
+
+    // Beside the settings window, not over what it explains: the screen is too small for it to
+    // go clear of the window, but the buttons stay in sight.
+    QPushButton* apply = button(settings, idApplyButton);
+    const QRect applyOnScreen(apply->mapToGlobal(QPoint(0, 0)), apply->size());
+    EXPECT_FALSE(hwnHelp->frameGeometry().intersects(applyOnScreen))
+        << "help at " << hwnHelp->frameGeometry().x() << "," << hwnHelp->frameGeometry().y();
+    EXPECT_TRUE(settings->screen()->availableGeometry().contains(hwnHelp->frameGeometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

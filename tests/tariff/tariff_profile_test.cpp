@@ -30,6 +30,7 @@ const std::string wrongProfileBox = "box TRELX.INI 4515 0";
 const std::string beep = "beep 750 500";
 const std::string retryBox = "error TRELX.INI Retry+Cancel";
 const std::string okBox = "error TRELX.INI OK";
+const std::string askBox = "ask TRELX.INI";
 
 // The main window as the profile operations see it: its boxes and the beeps are recorded in the
 // order they come; the texts are those of the real resource module.
@@ -50,13 +51,27 @@ public:
         }
         return recoverable ? 2 : 1;
     }
+    int showMessageBoxAdding(const std::string& title, int stringId, int severity,
+                             const std::string& addition) override {
+        showMessageBox(title, stringId, severity);
+        additions.push_back(addition);
+        return 1;
+    }
+    int askYesNo(const std::string& title, const std::string& text) override {
+        events.push_back("ask " + title);
+        questions.push_back(text);
+        return answerQuestion;
+    }
     void beep(unsigned frequency, unsigned milliseconds) override {
         events.push_back("beep " + std::to_string(frequency) + " " + std::to_string(milliseconds));
     }
 
     std::vector<std::string> events;
     std::vector<std::string> errorTexts;
-    std::function<int()> answerError; // by default Cancel, or OK where that is the only button
+    std::function<int()> answerError;   // by default Cancel, or OK where that is the only button
+    std::vector<std::string> additions; // of the boxes with a further paragraph
+    std::vector<std::string> questions;
+    int answerQuestion = noAnswer;
 
 private:
     ResourceLibrary strings_{"TRELX2E", TRELVIX_BIN_DIR};
@@ -739,7 +754,8 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                "TRELX.INI cannot be written: it is read-only"},
                     Unwritable{"read_only_directory", [] { ASSERT_EQ(::chmod(".", 0555), 0); },
-                               "TRELX.INI cannot be written: its directory is read-only"}),
+                               "TRELX.INI cannot be written: you have no right to write in its "
+                               "directory"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TariffProfile, FirstStartsAtOnceInOneDirectoryLeaveACompleteProfile) {
@@ -803,13 +819,152 @@ TEST_F(TariffProfile, ADamagedProfileLeftAloneGivesOneBoxAStartAndIsNeverWritten
               "written to it.");
     expectFirstStartModel();
 
+    // The page turns say nothing more; the Apply asks once, and No leaves the file alone.
     everyNotebookOperation(window);
-    EXPECT_THAT(window.events, ElementsAre(beep, okBox)) << "told once";
+    EXPECT_THAT(window.events, ElementsAre(beep, okBox, beep, askBox)) << "told once, asked once";
     EXPECT_EQ(fileBytes(iniFile), corrupt);
     EXPECT_EQ(entries(), std::vector<std::string>{iniFile});
 
     setupDefaults(window);
-    EXPECT_THAT(window.events, ElementsAre(beep, okBox, beep, okBox)) << "told again at a start";
+    EXPECT_THAT(window.events, ElementsAre(beep, okBox, beep, askBox, beep, okBox))
+        << "told again at a start";
+}
+
+// Apply on a damaged profile: what the model holds is used, the user learns that it is not
+// stored and why, and may have the file replaced; every Apply asks.
+TEST_F(TariffProfile, AnApplyOnADamagedProfileSaysItIsNotStoredAndOffersToReplaceIt) {
+    firstStart();
+    writeFileBytes(iniFile, "not a profile at all");
+    uURate = 33;
+    isCurr = std::string("EUR");
+    uTiVals[band::P1].uDurF = 91;
+
+    EXPECT_EQ(setProfile(window), 0);
+    EXPECT_EQ(updateProfile(ctLocal, window), 0);
+    EXPECT_THAT(window.events, ElementsAre(beep, askBox)) << "one question an Apply";
+    EXPECT_EQ(window.questions.at(0),
+              "TRELX.INI is not a profile: it does not begin with the bytes FF FF FF FF\n\nThe "
+              "change is used until Trelvix ends, but it is not stored: TRELX.INI is "
+              "damaged.\n\nReplace TRELX.INI by the built-in tariff with this change? The damaged "
+              "file is kept as TRELX.BAK.");
+    EXPECT_EQ(fileBytes(iniFile), "not a profile at all") << "nothing stored";
+    EXPECT_EQ(uURate, 33u) << "used";
+    EXPECT_EQ(uTiVals[band::P1].uDurF, 91u);
+
+    window.events.clear();
+    window.answerQuestion = yesAnswer;
+    EXPECT_EQ(setProfile(window), 1);
+    EXPECT_EQ(updateProfile(ctLocal, window), 1);
+    EXPECT_THAT(window.events, ElementsAre(beep, askBox)) << "the next Apply asks again";
+    EXPECT_EQ(fileBytes("TRELX.BAK"), "not a profile at all") << "kept byte for byte";
+    EXPECT_EQ(uURate, 33u) << "the model is as it was";
+    EXPECT_EQ(uTiVals[band::P1].uDurF, 91u);
+    const WalkedProfile written = walkProfile(fileBytes(iniFile));
+    EXPECT_THAT(sectionNames(written), ElementsAre("HOLIDAY", "LOCAL", "REG50", "REG200", "FAR"));
+    EXPECT_EQ(written.data("FAR", "Rate"), int32Bytes(33));
+    EXPECT_EQ(written.data("FAR", "Currency"), std::string("EUR", 4));
+    EXPECT_EQ(written.data("LOCAL", "DurFP1"), int32Bytes(91));
+    EXPECT_EQ(written.data("REG50", "DurFP1"),
+              walkProfile(goldenFirstStart()).data("REG50", "DurFP1"))
+        << "the built-in tariff elsewhere";
+}
+
+// A wrong profile: a sound layout, but a key of the call settings missing or its call type out
+// of range. The built-in tariff replaces it only after it is kept.
+struct WrongProfile {
+    const char* name;
+    void (*make)(Profile& profile); // on a complete profile with a band key of the user's
+};
+
+void PrintTo(const WrongProfile& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Writes the profile whole with `make` applied, as another program would leave it.
+std::string writeWrongProfile(const WrongProfile& row, long userDurF) {
+    std::string bytes = fileBytes(iniFile);
+    writeFileBytes("user.ini", bytes);
+    {
+        Profile user("user.ini");
+        user.addOrReplaceElementWithKey("DurFP1", userDurF, "LOCAL");
+        row.make(user);
+    }
+    bytes = fileBytes("user.ini");
+    std::filesystem::remove("user.ini");
+    writeFileBytes(iniFile, bytes);
+    return bytes;
+}
+
+// The call settings section without one of its keys.
+void withoutKey(Profile& profile, const std::string& key) {
+    const std::string name = profile.fileName();
+    std::vector<ProfileElement> kept;
+    for (const std::string& section : profile.applicationNames()) {
+        for (const std::string& k : profile.keyNames(section)) {
+            if (section == "FAR" && k == key) {
+                continue;
+            }
+            const bool text = k == "Currency" || (k.rfind("Holi", 0) == 0 && k != "HoliCnt");
+            if (text) {
+                kept.push_back({section, k, profile.elementWithKey(k, section)});
+            } else {
+                kept.push_back({section, k, profile.integerWithKey(k, section)});
+            }
+        }
+    }
+    Profile(name + ".new").addOrReplaceElements(kept);
+    std::filesystem::rename(name + ".new", name);
+}
+
+class WrongProfiles : public TariffProfile, public testing::WithParamInterface<WrongProfile> {};
+
+TEST_P(WrongProfiles, AreKeptBesideItBeforeTheBuiltInTariffIsWritten) {
+    firstStart();
+    const std::string first = writeWrongProfile(GetParam(), 77);
+
+    setupDefaults(window);
+    EXPECT_THAT(window.events, ElementsAre(wrongProfileBox));
+    EXPECT_THAT(window.additions, ElementsAre("The old file is kept as TRELX.BAK."));
+    EXPECT_EQ(fileBytes("TRELX.BAK"), first) << "byte for byte";
+    expectFirstStartModel();
+    EXPECT_EQ(Profile(iniFile).integerWithKey("Call", "FAR"), 0) << "the built-in tariff";
+    EXPECT_EQ(Profile(iniFile).integerWithKey("DurFP1", "LOCAL"), 90);
+
+    // A second wrong start keeps its file too, and leaves the first copy as it was.
+    const std::string second = writeWrongProfile(GetParam(), 78);
+    window.events.clear();
+    setupDefaults(window);
+    EXPECT_THAT(window.additions, ElementsAre("The old file is kept as TRELX.BAK.",
+                                              "The old file is kept as TRELX.BAK.1."));
+    EXPECT_EQ(fileBytes("TRELX.BAK"), first);
+    EXPECT_EQ(fileBytes("TRELX.BAK.1"), second);
+    EXPECT_THAT(entries(), testing::UnorderedElementsAre(iniFile, "TRELX.BAK", "TRELX.BAK.1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CallSettings, WrongProfiles,
+    testing::Values(WrongProfile{"call_type_7",
+                                 [](Profile& p) {
+                                     p.addOrReplaceElementWithKey("Call", 7L, "FAR");
+                                 }},
+                    WrongProfile{"no_rate", [](Profile& p) { withoutKey(p, "Rate"); }},
+                    WrongProfile{"no_currency", [](Profile& p) { withoutKey(p, "Currency"); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TariffProfile, AWrongProfileThatCannotBeKeptIsLeftAsItIs) {
+    firstStart();
+    Profile(iniFile).addOrReplaceElementWithKey("Call", 7L, "FAR");
+    const std::string wrong = fileBytes(iniFile);
+    ASSERT_EQ(::chmod(".", 0555), 0);
+    setupDefaults(window);
+    ::chmod(".", 0755);
+    EXPECT_THAT(window.events, ElementsAre(beep, retryBox, wrongProfileBox));
+    EXPECT_EQ(window.errorTexts.at(0),
+              "TRELX.INI cannot be written: you have no right to write in its directory");
+    EXPECT_THAT(window.additions,
+                ElementsAre("TRELX.INI is left as it is, and the built-in tariff is used."));
+    EXPECT_EQ(fileBytes(iniFile), wrong);
+    EXPECT_EQ(entries(), std::vector<std::string>{iniFile});
 }
 
 TEST_F(TariffProfile, ADamageAfterTheStartIsToldOnceByTheOperationThatMeetsIt) {
@@ -818,7 +973,7 @@ TEST_F(TariffProfile, ADamageAfterTheStartIsToldOnceByTheOperationThatMeetsIt) {
     writeFileBytes(iniFile, "not a profile at all");
 
     everyNotebookOperation(window);
-    EXPECT_THAT(window.events, ElementsAre(beep, okBox));
+    EXPECT_THAT(window.events, ElementsAre(beep, okBox, beep, askBox));
     EXPECT_EQ(window.errorTexts.at(0), "TRELX.INI is not a profile: it does not begin with the "
                                        "bytes FF FF FF FF\n\nTRELX.INI is left as it is, and "
                                        "nothing is written to it.");
@@ -827,7 +982,7 @@ TEST_F(TariffProfile, ADamageAfterTheStartIsToldOnceByTheOperationThatMeetsIt) {
     // Another damage is another fact.
     writeFileBytes(iniFile, std::string(12, '\xFF'));
     everyNotebookOperation(window);
-    EXPECT_THAT(window.events, ElementsAre(beep, okBox, beep, okBox));
+    EXPECT_THAT(window.events, ElementsAre(beep, okBox, beep, askBox, beep, okBox, beep, askBox));
     EXPECT_NE(window.errorTexts.at(1).find("shorter than its header"), std::string::npos);
 
     // Once the user removes it, the profile is written again.

@@ -48,6 +48,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "230 is missing"}),
     [](const auto& info) { return info.param.name; });
 
+struct PlacementCase {
+    const char* name;
+    QRect asking;
+    QPoint expected; // the help window's frame, 300 by 200 on a screen of 1000 by 700
+};
+
+class HelpPlacement : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(HelpPlacement, BesideTheAskingWindowElseWhereItCoversLeast) {
+    const QRect screen(0, 0, 1000, 700);
+    EXPECT_EQ(helpPlacement(GetParam().asking, {300, 200}, screen), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, HelpPlacement,
+    testing::Values(
+        PlacementCase{"room_on_the_right", {30, 240, 500, 430}, {530, 240}},
+        PlacementCase{"room_on_the_left_only", {400, 100, 600, 430}, {100, 100}},
+        PlacementCase{"below_a_wide_window", {0, 0, 1000, 400}, {0, 400}},
+        PlacementCase{"above_a_wide_window_at_the_bottom", {0, 450, 1000, 250}, {0, 250}},
+        PlacementCase{"kept_on_the_screen_beside_a_tall_one", {0, 600, 500, 100}, {500, 500}},
+        // No side has room: the first corner that covers least of the window, one
+        // of the top, clear of the buttons at the bottom.
+        PlacementCase{"no_room_anywhere", {100, 50, 800, 600}, {700, 0}}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(HelpWindow, EscapeClosesIt) {
     QWidget owner;
     HelpWindow help(twoPanels(), "TRELX 2.0b Help", &owner);

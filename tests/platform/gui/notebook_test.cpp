@@ -187,6 +187,16 @@ TEST_F(NotebookTest, EachPageKeepsItsStatusText) {
     EXPECT_EQ(set.count(), 4);
 }
 
+// A page without a status line shows one while its text says something, and none once blank.
+TEST_F(NotebookTest, APageWithoutAStatusLineShowsOneWhileItHasSomethingToSay) {
+    ASSERT_EQ(notebook.topPage(), first);
+    notebook.setStatusText(first, "Digits only, 0 to 300");
+    EXPECT_TRUE(notebook.statusLine()->isVisible());
+    EXPECT_EQ(notebook.statusLine()->text(), "Digits only, 0 to 300");
+    notebook.setStatusText(first, "     ");
+    EXPECT_FALSE(notebook.statusLine()->isVisible());
+}
+
 TEST_F(NotebookTest, PageButtonsStopAtTheEnds) {
     EXPECT_FALSE(notebook.backButton()->isEnabled());
     EXPECT_TRUE(notebook.forwardButton()->isEnabled());

@@ -6,6 +6,8 @@
 #include "recording_beeper.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -152,6 +154,85 @@ TEST(MessageBox, WithoutTitleCarriesTheOwnersTitle) {
     showMessageBox(&owner, "", "03/01/1996 ", 0);
     EXPECT_EQ(answerer.seen().title, owner.windowTitle());
 }
+
+// A box titled with a path is as wide as its title in the bold title font of a window manager,
+// with room for the title bar's buttons, up to the screen's width; a longer title loses the
+// middle of its directory, never a part of the file name.
+struct PathCase {
+    const char* name;
+    int directoryLetters; // of the path /tmp/trelvix-a1b2c3/ddd.../nosuch.cis
+};
+
+class BoxTitledWithAPath : public testing::TestWithParam<PathCase> {};
+
+TEST_P(BoxTitledWithAPath, ShowsTheWholeFileName) {
+    QWidget owner;
+    const QString path =
+        "/tmp/trelvix-a1b2c3/" + QString(GetParam().directoryLetters, u'd') + "/nosuch.cis";
+    int width = 0;
+    int screenWidth = 0;
+    BoxAnswerer answerer("Cancel", [&](QMessageBox& box) {
+        width = box.width();
+        screenWidth = box.screen()->availableGeometry().width();
+    });
+    showMessageBox(&owner, path, "File not found", 2);
+    const QString shown = answerer.seen().title;
+    EXPECT_TRUE(shown.endsWith("/nosuch.cis")) << shown.toStdString();
+    EXPECT_LE(width, screenWidth);
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(path);
+    if (titleWidth + 200 < screenWidth) {
+        EXPECT_EQ(shown, path) << "whole";
+        EXPECT_GT(width, titleWidth + 100);
+    } else if (titleWidth > screenWidth) {
+        EXPECT_TRUE(shown.startsWith("/tmp/trelvix-")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(u'\u2026')) << "cut in the middle";
+        EXPECT_EQ(width, screenWidth) << "as wide as the screen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BoxTitledWithAPath,
+                         testing::Values(PathCase{"of_40_characters", 9},
+                                         PathCase{"of_100_characters", 69},
+                                         PathCase{"of_300_characters", 269}),
+                         [](const auto& info) { return info.param.name; });
+
+struct TitleCase {
+    const char* name;
+    QString title;
+    const char* keptEnd; // what the title shown ends with
+    bool whole;
+};
+
+class BoxTitles : public testing::TestWithParam<TitleCase> {};
+
+// Room for 40 characters beside the title bar's 10 on a screen of 50.
+TEST_P(BoxTitles, BeyondTheScreenLoseTheMiddleOfTheirDirectory) {
+    QFont fixed("monospace");
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setPixelSize(16);
+    const QFontMetrics metrics(fixed);
+    const int character = metrics.horizontalAdvance(u'x');
+    const BoxTitle fitted =
+        fittedBoxTitle(GetParam().title, metrics, 10 * character, 50 * character);
+    EXPECT_TRUE(fitted.shown.endsWith(GetParam().keptEnd)) << fitted.shown.toStdString();
+    EXPECT_EQ(fitted.shown == GetParam().title, GetParam().whole) << fitted.shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(fitted.shown), 40 * character);
+    EXPECT_LE(fitted.boxWidth, 50 * character);
+    if (!GetParam().whole) {
+        EXPECT_TRUE(fitted.shown.contains(u'\u2026')) << "marked where it was cut";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, BoxTitles,
+    testing::Values(TitleCase{"fits_whole", "/tmp/d/nosuch.cis", "/tmp/d/nosuch.cis", true},
+                    TitleCase{"a_long_directory", "/tmp/" + QString(60, u'd') + "/nosuch.cis",
+                              "d/nosuch.cis", false},
+                    TitleCase{"a_file_name_wider_than_the_screen", QString(60, u'n') + ".cis",
+                              "nnnnn.cis", false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(MessageBox, OwnerDestroyedWhileTheBoxIsUpAnswersOther) {
     auto* owner = new QWidget;
