@@ -8,7 +8,9 @@
 //            page's profile section into the tariff model and shows it (ValsToPage).
 //   buttons  Undo shows the model again, Defaults puts the built-in defaults of the page into it,
 //            Apply stores the page on top into the model and the profile (applyTiming) and closes
-//            the window, Cancel closes it, Help shows the settings panel.
+//            the window, Cancel closes it, Help shows the settings panel. Which section of
+//            TRELX.INI each page's Apply writes, and what it holds in which key order, is the
+//            table of tariff/type_sections.h; storedBy (settings/core/page_values.h) reads it.
 //   close    a window that applied posts idSettingsChanged to the main window as it goes; the
 //            main window then evaluates its log again.
 //
