@@ -17,6 +17,7 @@
 #include "dialog_window.h"
 #include "model.h"
 #include "notebook.h"
+#include "settings_insides.h"
 #include "settings_owner.h"
 #include "settings_window.h"
 
@@ -62,14 +63,11 @@ void print(const char* what, QWidget* window, QWidget* widget, QPoint at) {
 }
 
 PageHandle pageOf(const ASettingsWindow* settings, int type) {
-    const PageHandle pages[] = {settings->phLongDist, settings->phRegion1,  settings->phRegion2,
-                                settings->phLocal,    settings->phProvider, settings->phCallTypes,
-                                settings->phHolidays};
-    return pages[type];
+    return SettingsInsides::pageHandle(settings, type);
 }
 
 void printPages(ASettingsWindow* settings) {
-    Notebook* notebook = settings->pNotebook;
+    Notebook* notebook = SettingsInsides::notebook(settings);
     for (int type = 0; type <= ctHolidays; ++type) {
         notebook->turnToPage(pageOf(settings, type));
         settle();
@@ -95,9 +93,9 @@ void printPages(ASettingsWindow* settings) {
 }
 
 void printButtons(ASettingsWindow* settings) {
-    const ResDialog& bar = settings->pButtonFrame->dialogTemplate();
+    const ResDialog& bar = SettingsInsides::buttonFrame(settings)->dialogTemplate();
     for (size_t i = 0; i < bar.count; ++i) {
-        QWidget* button = settings->pButtonFrame->controls()[i];
+        QWidget* button = SettingsInsides::buttonFrame(settings)->controls()[i];
         const std::string name = "button " + std::to_string(bar.controls[i].id);
         print(name.c_str(), settings, button, button->rect().center());
     }
@@ -168,11 +166,11 @@ int compareStatus(ASettingsWindow* settings, int type, const QString& text, cons
         return 2;
     }
     const PageHandle page = pageOf(settings, type);
-    settings->pNotebook->turnToPage(page);
+    SettingsInsides::notebook(settings)->turnToPage(page);
     settle();
-    settings->pNotebook->setStatusText(page, text);
+    SettingsInsides::notebook(settings)->setStatusText(page, text);
     settle();
-    QLabel* line = settings->pNotebook->statusLine();
+    QLabel* line = SettingsInsides::notebook(settings)->statusLine();
     const QImage image = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint at = line->mapTo(settings, QPoint(0, 0));
     if (at.x() + image.width() > shot.width() || at.y() + image.height() > shot.height()) {
@@ -204,7 +202,7 @@ int main(int argc, char** argv) {
     settle();
     printPages(settings);
     printButtons(settings);
-    QLabel* line = settings->pNotebook->statusLine();
+    QLabel* line = SettingsInsides::notebook(settings)->statusLine();
     const QPoint status = line->mapTo(settings, QPoint(0, 0));
     std::printf("status %d %d %d %d\n", status.x(), status.y(), line->width(), line->height());
     std::fflush(stdout);
