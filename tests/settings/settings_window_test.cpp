@@ -307,7 +307,7 @@ TEST_F(SettingsTest, ApplyOnAZoneTabStoresItsBandsAndSelectsTheZone) {
     EXPECT_EQ(uTiVals[band::W22].uDurF.load(), 44u);
     EXPECT_NE(profileInteger("FAR", "DurFP1"), 30) << "another zone untouched";
     EXPECT_EQ(main->settingsChanged, 1);
-    EXPECT_EQ(main->pCallType->text(), "Region I");
+    EXPECT_EQ(pCallType(*main)->text(), "Region I");
 }
 
 TEST_F(SettingsTest, ApplyOnTheProviderPageStoresTheProfilesLocalBands) {
@@ -329,7 +329,7 @@ TEST_F(SettingsTest, ApplyOnTheProviderPageStoresTheProfilesLocalBands) {
     EXPECT_EQ(profileInteger("LOCAL", "Dollar"), dollar ? 1 : 0);
     EXPECT_EQ(profileInteger("LOCAL", "DurFP1"), 44);
     EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 44u);
-    EXPECT_EQ(main->pCallType->text(), "Provider");
+    EXPECT_EQ(pCallType(*main)->text(), "Provider");
 }
 
 TEST_F(SettingsTest, ApplyOnTheCalltypesPageKeepsTheCallType) {
@@ -343,7 +343,7 @@ TEST_F(SettingsTest, ApplyOnTheCalltypesPageKeepsTheCallType) {
     EXPECT_EQ(profileInteger("FAR", "Rate"), 23);
     EXPECT_EQ(profileText("FAR", "Currency"), "EUR");
     EXPECT_EQ(isCurr.get(), "EUR");
-    EXPECT_EQ(main->pCallType->text(), "Region II");
+    EXPECT_EQ(pCallType(*main)->text(), "Region II");
 }
 
 TEST_F(SettingsTest, DefaultsThenApplyOnTheCalltypesPageWriteLongDistance) {
@@ -356,7 +356,7 @@ TEST_F(SettingsTest, DefaultsThenApplyOnTheCalltypesPageWriteLongDistance) {
     EXPECT_TRUE(callRadio(settings, 3)->isChecked()) << "the radio buttons stay";
     press(settings, idApplyButton);
     EXPECT_EQ(profileInteger("FAR", "Call"), ctLongDist);
-    EXPECT_EQ(main->pCallType->text(), "Long Dist.");
+    EXPECT_EQ(pCallType(*main)->text(), "Long Dist.");
     EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 11u) << "the band table of Long Dist., not Local's";
 }
 
@@ -994,7 +994,7 @@ TEST_F(SettingsTest, ApplyOnTheHolidaysPageLeavesTheBandTableOfTheSelectedCallTy
     turn(settings, pageHandle(settings, ctHolidays));
     press(settings, idApplyButton);
     EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 44u);
-    EXPECT_EQ(main->pCallType->text(), "Local");
+    EXPECT_EQ(pCallType(*main)->text(), "Local");
 }
 
 TEST_F(SettingsTest, HelpShowsTheSettingsPanelFromAnyPage) {
@@ -1110,12 +1110,12 @@ TEST_F(SettingsTest, AnnouncedChangeEvaluatesTheLoadedLogAgainWithTheNewUnits) {
     }
     press(settings, idApplyButton);
     EXPECT_FALSE(main->pMenuBar->isItemEnabled(idOpen));
-    EXPECT_EQ(main->pCallType->text(), "Local");
+    EXPECT_EQ(pCallType(*main)->text(), "Local");
     ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
 
     CollectingView expected;
     BandTable work;
-    readFile(sampleLog, main->columnLabels(), work, expected);
+    readFile(sampleLog, columnLabels(*main), work, expected);
     EXPECT_EQ(main->pListBox->lines(), expected.lines);
     EXPECT_EQ(main->pStatusText->text(), fromCp850(expected.status));
     EXPECT_NE(main->pListBox->lines(), before);
@@ -1126,9 +1126,9 @@ TEST_F(SettingsTest, AnnouncedChangeClosesTheDetailsOfTheLogEvaluatedBefore) {
     startMain(ctLongDist, {"/ENGLISH", sampleLog});
     ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
     main->setupDetails(main->pListBox->text(0));
-    ASSERT_EQ(main->bDetails, 1);
+    ASSERT_EQ(bDetails(*main), 1);
     EXPECT_TRUE(main->command(idSettingsChanged));
-    EXPECT_EQ(main->bDetails, 0);
+    EXPECT_EQ(bDetails(*main), 0);
     EXPECT_EQ(main->pListBox->count(), 0) << "cleared before the read fills it again";
     ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
 }
@@ -1138,7 +1138,7 @@ TEST_F(SettingsTest, AnnouncedChangeWithoutALogOnlySetsTheLabel) {
     uCall = ctProvider;
     EXPECT_TRUE(main->command(idSettingsChanged));
     EXPECT_EQ(workersRunning(), 0);
-    EXPECT_EQ(main->pCallType->text(), "Provider");
+    EXPECT_EQ(pCallType(*main)->text(), "Provider");
     EXPECT_TRUE(main->pMenuBar->isItemEnabled(idOpen));
     EXPECT_EQ(main->pStatusText->text(), " Open a *.CIS File");
 }
@@ -1150,7 +1150,7 @@ TEST_F(SettingsTest, AnnouncedChangeWhileAReadRunsStartsNoOther) {
     uCall = ctRegion2;
     main->command(idSettingsChanged);
     EXPECT_LE(workersRunning(), 1);
-    EXPECT_EQ(main->pCallType->text(), "Region II");
+    EXPECT_EQ(pCallType(*main)->text(), "Region II");
     ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }, 60000));
     EXPECT_EQ(main->pListBox->count(), 3000) << "one read's lines, not two";
 }
