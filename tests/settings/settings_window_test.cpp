@@ -431,11 +431,21 @@ enum class ApplyBy { mouse, tabAndSpace, tabAndEnter };
 struct RefusalCase {
     const char* name;
     int page; // the CallType of the page
-    SpinButton* (*field)(ASettingsWindow*);
+    SpinButton* (*field)(const ASettingsWindow*);
     const char* typed;
     ApplyBy apply;
     const char* accepts; // what the refusal says
 };
+
+// The fields of the cases: a spin button of the timing or the provider page by its index.
+template <int index>
+SpinButton* timingField(const ASettingsWindow* s) {
+    return SettingsInsides::timeSpin(s, index);
+}
+template <int index>
+SpinButton* providerField(const ASettingsWindow* s) {
+    return SettingsInsides::dxSpin(s, index);
+}
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
     *out << c.name;
@@ -505,30 +515,23 @@ TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ApplyRefuses,
-    testing::Values(RefusalCase{"hour_30_by_the_mouse", ctLocal,
-                                [](ASettingsWindow* s) { return SettingsInsides::timeSpin(s, 0); },
-                                "30", ApplyBy::mouse, "Digits only, 0 to 24"},
-                    RefusalCase{"end_hour_25_by_tab_and_space", ctRegion1,
-                                [](ASettingsWindow* s) { return SettingsInsides::timeSpin(s, 9); },
-                                "25", ApplyBy::tabAndSpace, "Digits only, 0 to 24"},
-                    RefusalCase{"seconds_1500_by_tab_and_enter", ctLongDist,
-                                [](ASettingsWindow* s) { return SettingsInsides::timeSpin(s, 16); },
+    testing::Values(RefusalCase{"hour_30_by_the_mouse", ctLocal, &timingField<0>, "30",
+                                ApplyBy::mouse, "Digits only, 0 to 24"},
+                    RefusalCase{"end_hour_25_by_tab_and_space", ctRegion1, &timingField<9>, "25",
+                                ApplyBy::tabAndSpace, "Digits only, 0 to 24"},
+                    RefusalCase{"seconds_1500_by_tab_and_enter", ctLongDist, &timingField<16>,
                                 "1500", ApplyBy::tabAndEnter, "Digits only, 0 to 1440"},
                     RefusalCase{"rate_301_by_the_mouse", ctCallSettings,
-                                [](ASettingsWindow* s) { return SettingsInsides::rateField(s); },
-                                "301", ApplyBy::mouse, "Digits only, 0 to 300"},
-                    RefusalCase{"provider_hour_99_by_tab_and_space", ctProvider,
-                                [](ASettingsWindow* s) { return SettingsInsides::dxSpin(s, 2); },
+                                &SettingsInsides::rateField, "301", ApplyBy::mouse,
+                                "Digits only, 0 to 300"},
+                    RefusalCase{"provider_hour_99_by_tab_and_space", ctProvider, &providerField<2>,
                                 "99", ApplyBy::tabAndSpace, "Digits only, 0 to 24"},
-                    RefusalCase{"communication_letters_by_the_mouse", ctProvider,
-                                [](ASettingsWindow* s) { return SettingsInsides::dxSpin(s, 6); },
+                    RefusalCase{"communication_letters_by_the_mouse", ctProvider, &providerField<6>,
                                 "ab", ApplyBy::mouse, "Digits only, 0 to 50"},
-                    RefusalCase{"communication_51_by_tab_and_enter", ctProvider,
-                                [](ASettingsWindow* s) { return SettingsInsides::dxSpin(s, 7); },
+                    RefusalCase{"communication_51_by_tab_and_enter", ctProvider, &providerField<7>,
                                 "51", ApplyBy::tabAndEnter, "Digits only, 0 to 50"},
-                    RefusalCase{"empty_seconds_by_the_mouse", ctLocal,
-                                [](ASettingsWindow* s) { return SettingsInsides::timeSpin(s, 18); },
-                                "", ApplyBy::mouse, "Digits only, 0 to 1440"}),
+                    RefusalCase{"empty_seconds_by_the_mouse", ctLocal, &timingField<18>, "",
+                                ApplyBy::mouse, "Digits only, 0 to 1440"}),
     [](const auto& info) { return info.param.name; });
 
 // Another program rewrites a key in place while the window is open and puts size and
@@ -935,7 +938,7 @@ TEST_F(SettingsTest, EscapeFromAnyFieldIsCancel) {
         std::function<QWidget*(ASettingsWindow*)> widget;
     };
     const Field fields[] = {
-        {ctLocal, [](ASettingsWindow* s) { return SettingsInsides::timeSpin(s, 0); }},
+        {ctLocal, &timingField<0>},
         {ctLocal, [](ASettingsWindow* s) { return notebook(s)->tabBar(); }},
         {ctCallSettings, [](ASettingsWindow* s) { return currencyField(s); }},
         {ctHolidays, [](ASettingsWindow* s) { return holidayList(s)->list(); }},
