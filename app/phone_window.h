@@ -65,19 +65,9 @@ public:
     explicit APhoneWindow(unsigned long id = idMainWindow);
     ~APhoneWindow() override;
 
-    // Window parts, built by the constructor in this order. Each gives true.
-    virtual bool setupStatusArea();
-    virtual bool setupInfoArea();
-    virtual bool setupMenuBar();
-    virtual bool setupClient();
-    virtual bool setupHelp();
-
     // Starts readFile on isFileName on a worker thread and returns at once. Callers disable
     // Open and New first, so that one read at a time runs.
     void runReadThread();
-    // The body of the read thread: readFile of evaluation/ on the copies `run` holds, never on
-    // this window itself, which may be gone before the read ends.
-    static void readFile(const ReadRun& run);
 
     // A menu command or the accelerator's; true when it was handled. Dispatched through the
     // table of commands.cpp, one handler a command.
@@ -95,20 +85,6 @@ public:
     // 0: the window is about to be closed by the window system; else destroys it. Gives 1.
     int closeDetails(int destroy);
 
-    // Empties the window for another log: the details window, the main list, the totals line,
-    // the info text and the loaded flag. The menu stays as it is.
-    void clearList();
-    // The file dialog until a log that opens is chosen (its read is then started) or the user
-    // gives up. Always true.
-    virtual bool openFile();
-    // A further modeless About box; true (about_window.cpp).
-    bool showAbout();
-
-    // A further settings window, whichever are open already; true.
-    bool openSettings();
-
-    // The six column and title labels of the string table, into their members.
-    void getStrings();
     // The text of a string id in the user resource library; an id the library does not hold
     // gives an empty text. Any thread.
     std::string getDLLStrings(int id) const override;
@@ -129,18 +105,64 @@ public:
 
     // The tariff model's defaults and profile, delegated to tariff/.
     void setPDefaults(int type) override;
+    int setProfile() override;
+    int testProfile() override;
+    int readProfile(int type) override;
+    int updateProfile(int type) override;
+    // SettingsOwner: posts idSettingsChanged to this window, dropped when it goes first.
+    void settingsApplied() override;
+
+    // The parts that the window's views (main_window_view.h, details_window.h) and the
+    // benchmarks work on.
+    QLabel* pStatusText = nullptr;
+    MenuBar* pMenuBar = nullptr;
+    ListBox* pListBox = nullptr;
+    ListBox* pDetailBox = nullptr; // the details window's list while one is open
+    HelpWindow* pHelpWindow = nullptr;
+    DetailsFrame* hwnDetails = nullptr; // the details frame while one is open
+    std::string isSec;
+    std::string isConnect;
+    int bLoaded = 0;
+    std::string isFileName;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The tests' view of the window's insides (tests/support/phone_window_insides.h).
+    friend class PhoneWindowInsides;
+
+    // Window parts, built by the constructor in this order. Each gives true.
+    virtual bool setupStatusArea();
+    virtual bool setupInfoArea();
+    virtual bool setupMenuBar();
+    virtual bool setupClient();
+    virtual bool setupHelp();
+
+    // The body of the read thread: readFile of evaluation/ on the copies `run` holds, never on
+    // this window itself, which may be gone before the read ends.
+    static void readFile(const ReadRun& run);
+
+    // Empties the window for another log: the details window, the main list, the totals line,
+    // the info text and the loaded flag. The menu stays as it is.
+    void clearList();
+    // The file dialog until a log that opens is chosen (its read is then started) or the user
+    // gives up. Always true.
+    virtual bool openFile();
+    // A further modeless About box; true (about_window.cpp).
+    bool showAbout();
+
+    // A further settings window, whichever are open already; true.
+    bool openSettings();
+
+    // The six column and title labels of the string table, into their members.
+    void getStrings();
     // These three and makePString keep their names only: tariff/ calls its own directly.
     void setCallDefaults();
     void setHoliDefaults();
     void setDxDefaults();
     void setupDefaults();
-    int setProfile() override;
-    int testProfile() override;
     std::string makePString(int type);
-    int readProfile(int type) override;
-    int updateProfile(int type) override;
-    // SettingsOwner: posts idSettingsChanged to this window, dropped when it goes first.
-    void settingsApplied() override;
 
     // Printing, in printing.cpp. The two commands give true, printed or not: without a printer
     // nothing happens at all.
@@ -163,35 +185,6 @@ public:
     std::string adjustFileName(const std::string& path) const;
     ColumnLabels columnLabels() const;
 
-    QLabel* pInfoArea = nullptr;
-    QLabel* pStatusText = nullptr;
-    QLabel* pCallType = nullptr;
-    MenuBar* pMenuBar = nullptr;
-    QWidget* pClientCanvas = nullptr;
-    QWidget* pStatusCanvas = nullptr;
-    ListBox* pListBox = nullptr;
-    ListBox* pDetailBox = nullptr; // the details window's list while one is open
-    HelpWindow* pHelpWindow = nullptr;
-    DetailsFrame* hwnDetails = nullptr; // the details frame while one is open
-    // The working band table of the read started last, shared with its thread.
-    std::shared_ptr<WorkTable> uTiWork;
-    std::string isCalls;
-    std::string isMin;
-    std::string isSec;
-    std::string isUnits;
-    std::string isDetails;
-    std::string isConnect;
-    std::string isDetTitle;
-    int bLoaded = 0;
-    std::string isFileName;
-    int bDetails = 0;
-    std::string achDefPrnName;                  // the default printer of the last printout
-    std::unique_ptr<PrinterContext> hdcPrinter; // open only within PrintAll or PrintDet
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // The command handlers of the table in commands.cpp; each gives command's result.
     using CommandHandler = bool (APhoneWindow::*)();
     static const std::map<int, CommandHandler>& commandTable();
@@ -211,4 +204,19 @@ private:
     QWidget* callTypeExtension_ = nullptr; // the separator line and the label's place
     QWidget* callTypePlace_ = nullptr;     // where the label stands, over the bar
     std::shared_ptr<GuiLink> link_;
+
+    QLabel* pInfoArea = nullptr;
+    QLabel* pCallType = nullptr;
+    QWidget* pClientCanvas = nullptr;
+    QWidget* pStatusCanvas = nullptr;
+    // The working band table of the read started last, shared with its thread.
+    std::shared_ptr<WorkTable> uTiWork;
+    std::string isCalls;
+    std::string isMin;
+    std::string isUnits;
+    std::string isDetails;
+    std::string isDetTitle;
+    int bDetails = 0;
+    std::string achDefPrnName;                  // the default printer of the last printout
+    std::unique_ptr<PrinterContext> hdcPrinter; // open only within PrintAll or PrintDet
 };

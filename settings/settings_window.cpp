@@ -29,26 +29,6 @@ QPointer<ASettingsWindow> hwnset;
 
 namespace {
 
-// The notebook's pages by CallType: the handle of each, its tab text, and the call-type radio
-// button that turns to it with its place in pCallRB, where Region II comes before Region I.
-struct PageRow {
-    PageHandle ASettingsWindow::*handle;
-    int tabTextId;
-    int radioId; // 0: no radio button turns to it
-    int radioIndex;
-};
-
-constexpr PageRow pageTable[] = {
-    {&ASettingsWindow::phLongDist, idsLongDist, idCallLongDist, 0},
-    {&ASettingsWindow::phRegion1, idsRegion1, idCallRegion1, 2},
-    {&ASettingsWindow::phRegion2, idsRegion2, idCallRegion2, 1},
-    {&ASettingsWindow::phLocal, idsLocal, idCallLocal, 3},
-    {&ASettingsWindow::phProvider, idsProvider, idCallProvider, 4},
-    {&ASettingsWindow::phCallTypes, idsCallTypes, 0, -1},
-    {&ASettingsWindow::phHolidays, idsHolidays, 0, -1},
-};
-static_assert(std::size(pageTable) == ctHolidays + 1, "one row a CallType");
-
 const ResourceLibrary& module() {
     return application::userResourceLibrary();
 }
@@ -58,6 +38,24 @@ constexpr QSize settingsSize{500, 430};
 constexpr QPoint fromLowerLeft{30, 30};
 
 } // namespace
+
+// The notebook's pages by CallType: the handle of each, its tab text, and the call-type radio
+// button that turns to it.
+struct ASettingsWindow::PageRow {
+    PageHandle ASettingsWindow::*handle;
+    int tabTextId;
+    int radioId; // 0: no radio button turns to it
+};
+
+const ASettingsWindow::PageRow ASettingsWindow::pageTable[] = {
+    {&ASettingsWindow::phLongDist, idsLongDist, idCallLongDist},
+    {&ASettingsWindow::phRegion1, idsRegion1, idCallRegion1},
+    {&ASettingsWindow::phRegion2, idsRegion2, idCallRegion2},
+    {&ASettingsWindow::phLocal, idsLocal, idCallLocal},
+    {&ASettingsWindow::phProvider, idsProvider, idCallProvider},
+    {&ASettingsWindow::phCallTypes, idsCallTypes, 0},
+    {&ASettingsWindow::phHolidays, idsHolidays, 0},
+};
 
 ASettingsWindow::ASettingsWindow(SettingsOwner* phoneWin, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -180,13 +178,10 @@ void ASettingsWindow::createCallPage() {
     for (const PageRow& row : pageTable) {
         if (row.radioId != 0) {
             QRadioButton* button = callTypesPage_->radioButton(row.radioId);
-            pCallRB[row.radioIndex] = button;
             connect(button, &QRadioButton::clicked, this,
                     [this, id = row.radioId] { selected(id); });
         }
     }
-    pRateSpin = callTypesPage_->rate();
-    pCurrEF = callTypesPage_->currency();
     psCallTypes.tab = PageSettings::Tab::Major;
     psCallTypes.statusLine = false;
     psCallTypes.tabText = fromCp850(pPhoneWin->getDLLStrings(pageTable[ctCallSettings].tabTextId));
@@ -196,9 +191,6 @@ void ASettingsWindow::createCallPage() {
 
 void ASettingsWindow::createTimingPage() {
     timingPage_ = new TimingPage(module(), pNotebook);
-    for (int i = 0; i < timingSpinCount; ++i) {
-        pTimeSpin[i] = timingPage_->spin(i);
-    }
     for (int type : {ctLongDist, ctRegion1, ctRegion2, ctLocal}) {
         this->*pageTable[type].handle = insertNotebkPage(timingPage_, pageTable[type].tabTextId);
     }
@@ -206,18 +198,13 @@ void ASettingsWindow::createTimingPage() {
 
 void ASettingsWindow::createDatexPage() {
     providerPage_ = new ProviderPage(module(), pNotebook);
-    for (int i = 0; i < providerSpinCount; ++i) {
-        pDxSpin[i] = providerPage_->spin(i);
-    }
-    pDollarCB = providerPage_->dollar();
-    connect(pDollarCB, &QCheckBox::clicked, this, [this] { selected(idDollar); });
+    connect(providerPage_->dollar(), &QCheckBox::clicked, this, [this] { selected(idDollar); });
     phProvider = insertNotebkPage(providerPage_, pageTable[ctProvider].tabTextId);
 }
 
 void ASettingsWindow::createHolidayPage() {
     holidayPage_ = new HolidayPage(module(), pNotebook,
                                    [this](int stringId) { writePageMsg(phHolidays, stringId); });
-    pHoliCBx = holidayPage_->list();
     connect(holidayPage_, &DialogWindow::commandSent, this, [this](int id) { command(id); });
     psHolidays.tab = PageSettings::Tab::Major;
     psHolidays.statusLine = true;
@@ -285,7 +272,7 @@ bool ASettingsWindow::selected(int controlId) {
         }
     }
     if (controlId == idDollar) {
-        setDollar(pDollarCB->isChecked() ? 1 : 0);
+        setDollar(providerPage_->dollar()->isChecked() ? 1 : 0);
         return true;
     }
     return false;
@@ -309,7 +296,7 @@ void ASettingsWindow::setPage([[maybe_unused]] PageHandle turnedPage) {
 
 void ASettingsWindow::setSelect(int type) {
     if (type >= ctLongDist && type <= ctProvider) {
-        pCallRB[pageTable[type].radioIndex]->setChecked(true);
+        callTypesPage_->radioButton(pageTable[type].radioId)->setChecked(true);
     }
 }
 
@@ -341,12 +328,17 @@ void ASettingsWindow::ValsToPage(int type) {
 
 int ASettingsWindow::checkTop() const {
     const PageHandle top = pNotebook->topPage();
-    for (int type = 0; type < static_cast<int>(std::size(pageTable)); ++type) {
-        if (top != 0 && top == this->*pageTable[type].handle) {
+    for (int type = ctLongDist; type <= ctHolidays; ++type) {
+        if (top != 0 && top == pageOf(type)) {
             return type;
         }
     }
     return -1;
+}
+
+PageHandle ASettingsWindow::pageOf(int type) const {
+    static_assert(std::size(pageTable) == ctHolidays + 1, "one row a CallType");
+    return this->*pageTable[type].handle;
 }
 
 void ASettingsWindow::setDollar(int on) {

@@ -8,7 +8,9 @@
 //            page's profile section into the tariff model and shows it (ValsToPage).
 //   buttons  Undo shows the model again, Defaults puts the built-in defaults of the page into it,
 //            Apply stores the page on top into the model and the profile (applyTiming) and closes
-//            the window, Cancel closes it, Help shows the settings panel.
+//            the window, Cancel closes it, Help shows the settings panel. Which section of
+//            TRELX.INI each page's Apply writes, and what it holds in which key order, is the
+//            table of tariff/type_sections.h; storedBy (settings/core/page_values.h) reads it.
 //   close    a window that applied posts idSettingsChanged to the main window as it goes; the
 //            main window then evaluates its log again.
 //
@@ -28,13 +30,9 @@
 
 class ApplyRefusal;
 class CallTypesPage;
-class ComboBox;
 class DialogWindow;
 class HolidayPage;
 class ProviderPage;
-class QCheckBox;
-class QLineEdit;
-class QRadioButton;
 class SettingsOwner;
 class SpinButton;
 class TimingPage;
@@ -47,16 +45,29 @@ public:
     ASettingsWindow(SettingsOwner* phoneWin, QWidget* owner);
     ~ASettingsWindow() override;
 
+    // The spin button `id` of `page` with that range and character limit; the pages make theirs
+    // with it.
+    static SpinButton* createSpinButton(int id, SpinRange range, int limit, DialogWindow* page);
+    static SpinButton* createSpinButton(const SpinLimits& limits, DialogWindow* page);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The tests' view of the window's insides (tests/support/settings_insides.h).
+    friend class SettingsInsides;
+
+    // The rows of the CallTypes' pages (settings_window.cpp).
+    struct PageRow;
+    static const PageRow pageTable[];
+
     // The events of the button bar, the Holidays page and the window itself (idPageSelect with
     // the page as `parameter`); true for those it knows.
     bool command(int id, PageHandle parameter = 0);
     // A click on a call-type radio button or on the Dollar check box; true for those.
     bool selected(int controlId);
 
-    // The spin button `id` of `page` with that range and character limit; the pages make theirs
-    // with it.
-    static SpinButton* createSpinButton(int id, SpinRange range, int limit, DialogWindow* page);
-    static SpinButton* createSpinButton(const SpinLimits& limits, DialogWindow* page);
     PageHandle insertNotebkPage(DialogWindow* page, int tabTextId);
 
     // Loads and shows the page on top, by checkTop: after quick turns that may be another than
@@ -73,35 +84,8 @@ public:
     void deleteCBxItem();
     void writePageMsg(PageHandle page, int stringId);
 
-    SettingsOwner* pPhoneWin;
-    Notebook* pNotebook = nullptr;
-    DialogWindow* pButtonFrame = nullptr;
-    QWidget* pSplitCanvas = nullptr;
-    QPointer<QWidget> hwnMain; // the owner, while its window lasts
-    unsigned uHoliItems = 0;
-    int bApplied = 0;
-    PageSettings psCallTypes;
-    PageSettings psHolidays;
-    PageHandle phLongDist = 0;
-    PageHandle phRegion2 = 0;
-    PageHandle phRegion1 = 0;
-    PageHandle phLocal = 0;
-    PageHandle phCallTypes = 0;
-    PageHandle phHolidays = 0;
-    PageHandle phProvider = 0;
-    ComboBox* pHoliCBx = nullptr;
-    SpinButton* pTimeSpin[32] = {};
-    SpinButton* pRateSpin = nullptr;
-    SpinButton* pDxSpin[12] = {};
-    QLineEdit* pCurrEF = nullptr;
-    QRadioButton* pCallRB[5] = {};
-    QCheckBox* pDollarCB = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
+    // The page of a CallType 0 to 6.
+    PageHandle pageOf(int type) const;
     void createCallPage();
     void createTimingPage();
     void createDatexPage();
@@ -120,6 +104,22 @@ private:
     // Reads back from the profile what the model holds and TRELX.INI may not.
     void readBackModel();
 
+    SettingsOwner* pPhoneWin;
+    Notebook* pNotebook = nullptr;
+    DialogWindow* pButtonFrame = nullptr;
+    QWidget* pSplitCanvas = nullptr;
+    QPointer<QWidget> hwnMain; // the owner, while its window lasts
+    unsigned uHoliItems = 0;
+    int bApplied = 0;
+    PageSettings psCallTypes;
+    PageSettings psHolidays;
+    PageHandle phLongDist = 0;
+    PageHandle phRegion2 = 0;
+    PageHandle phRegion1 = 0;
+    PageHandle phLocal = 0;
+    PageHandle phCallTypes = 0;
+    PageHandle phHolidays = 0;
+    PageHandle phProvider = 0;
     CallTypesPage* callTypesPage_ = nullptr;
     TimingPage* timingPage_ = nullptr;
     ProviderPage* providerPage_ = nullptr;

@@ -7,6 +7,7 @@
 #include "profile_file.h"
 #include "profile_storage.h"
 #include "trelxdlge.h"
+#include "type_sections.h"
 
 #include <array>
 #include <exception>
@@ -65,31 +66,19 @@ const std::vector<Word>& bandWrites() {
     return words;
 }
 
-// After the band keys of LOCAL, for ctProvider only; the flag `Dollar` follows them.
-const std::vector<Word> providerWords = {
-    {"DStartP", &uTiVals[band::DP].uStart},
-    {"DEndP", &uTiVals[band::DP].uEnd},
-    {"DDurF", &uTiVals[band::DP].uDurF},
-    {"CStartP", &uTiVals[band::CP].uStart},
-    {"CEndP", &uTiVals[band::CP].uEnd},
-    {"DGebP", &uDGebP},
-    {"DGebS", &uDGebS},
-    {"CGeb$P", &uCGeb$P},
-    {"CGeb$S", &uCGeb$S},
-    {"CGebCP", &uCGebCP},
-    {"CGebCS", &uCGebCS},
-    {"CCur$", &uCCur$},
-    {"CCurC", &uCCurC},
-};
-constexpr const char* dollarKey = "Dollar";
+// The provider keys of type_sections.h as words of the model.
+const std::vector<Word>& providerWords() {
+    static const std::vector<Word> words = [] {
+        std::vector<Word> all;
+        for (const KeyWord& k : providerKeys) {
+            all.push_back({k.key, k.word});
+        }
+        return all;
+    }();
+    return words;
+}
 
-constexpr const char* holidayKeys[holidayEntries] = {"Holi1", "Holi2",  "Holi3",  "Holi4",
-                                                     "Holi5", "Holi6",  "Holi7",  "Holi8",
-                                                     "Holi9", "Holi10", "Holi11", "Holi12"};
-constexpr const char* holiCntKey = "HoliCnt";
 constexpr unsigned lastHoliday = holidayEntries - 1;
-
-constexpr const char* callSection = "FAR";
 
 // What a box adds to the text of a damaged profile. At start-up the built-in tariff is then used.
 const char* const damagedAtStart =
@@ -133,8 +122,15 @@ void addWords(std::vector<ProfileElement>& writes, const std::string& section,
     }
 }
 
-void readSection(int type, const Profile& profile) {
-    if (type == ctHolidays) {
+void readSection(const TypeSection& section, const Profile& profile) {
+    if (section.bands) {
+        readWords(profile, bandReads());
+    }
+    if (section.provider) {
+        readWords(profile, providerWords());
+        bDollar = static_cast<int>(profile.integerWithKey(dollarKey));
+    }
+    if (section.holidays) {
         for (int i = 0; i < holidayEntries; ++i) {
             isHoliday[i] = profile.elementWithKey(holidayKeys[i]);
         }
@@ -142,38 +138,33 @@ void readSection(int type, const Profile& profile) {
         // list makes all twelve entries count rather than reach past the list.
         const auto count = static_cast<unsigned>(profile.integerWithKey(holiCntKey));
         uHoliCnt = count > lastHoliday ? lastHoliday : count;
-        return;
-    }
-    readWords(profile, bandReads());
-    if (type == ctProvider) {
-        readWords(profile, providerWords);
-        bDollar = static_cast<int>(profile.integerWithKey(dollarKey));
     }
 }
 
 // The writes of the section of `type`, in their order, with the values the model holds now.
 std::vector<ProfileElement> sectionWrites(int type) {
-    const std::string section = makePString(type);
+    const TypeSection section = typeSection(type);
     std::vector<ProfileElement> writes;
-    if (type == ctHolidays) {
-        for (int i = 0; i < holidayEntries; ++i) {
-            writes.push_back({section, holidayKeys[i], isHoliday[i].get()});
-        }
-        writes.push_back({section, holiCntKey, static_cast<long>(uHoliCnt.load())});
-        return writes;
+    if (section.bands) {
+        addWords(writes, section.name, bandWrites());
     }
-    addWords(writes, section, bandWrites());
-    if (type == ctProvider) {
-        addWords(writes, section, providerWords);
-        writes.push_back({section, dollarKey, static_cast<long>(bDollar.load())});
+    if (section.provider) {
+        addWords(writes, section.name, providerWords());
+        writes.push_back({section.name, dollarKey, static_cast<long>(bDollar.load())});
+    }
+    if (section.holidays) {
+        for (int i = 0; i < holidayEntries; ++i) {
+            writes.push_back({section.name, holidayKeys[i], isHoliday[i].get()});
+        }
+        writes.push_back({section.name, holiCntKey, static_cast<long>(uHoliCnt.load())});
     }
     return writes;
 }
 
 std::vector<ProfileElement> callWrites() {
-    return {{callSection, "Call", static_cast<long>(uCall.load())},
-            {callSection, "Rate", static_cast<long>(uURate.load())},
-            {callSection, "Currency", isCurr.get()}};
+    return {{callSection, callKey, static_cast<long>(uCall.load())},
+            {callSection, rateKey, static_cast<long>(uURate.load())},
+            {callSection, currencyKey, isCurr.get()}};
 }
 
 void save(const ProfileUi& ui, const std::vector<ProfileElement>& writes) {
@@ -237,11 +228,11 @@ enum class CallSectionRead { read, wrong, damaged };
 CallSectionRead readCallSettings(ProfileUi& ui, const char* damageConsequence) {
     try {
         const Profile profile = openSection(ui, callSection);
-        const long call = profile.integerWithKey("Call");
+        const long call = profile.integerWithKey(callKey);
         if (call >= ctLongDist && call <= ctProvider) {
             uCall = static_cast<unsigned>(call);
-            uURate = static_cast<unsigned>(profile.integerWithKey("Rate"));
-            isCurr = profile.elementWithKey("Currency");
+            uURate = static_cast<unsigned>(profile.integerWithKey(rateKey));
+            isCurr = profile.elementWithKey(currencyKey);
             return CallSectionRead::read;
         }
     } catch (const ProfileError& failure) {
@@ -407,21 +398,7 @@ void replaceWrongProfile(ProfileUi& ui) {
 } // namespace
 
 std::string makePString(int type) {
-    switch (type) {
-    case ctLongDist:
-        return "FAR";
-    case ctRegion1:
-        return "REG200";
-    case ctRegion2:
-        return "REG50";
-    case ctLocal:
-    case ctProvider:
-        return "LOCAL";
-    case ctHolidays:
-        return "HOLIDAY";
-    default:
-        return {};
-    }
+    return typeSection(type).name;
 }
 
 int testProfile(ProfileUi& ui) {
@@ -438,11 +415,11 @@ int setProfile(ProfileUi& ui) {
 }
 
 int readProfile(int type, ProfileUi& ui) {
-    const std::string section = makePString(type);
-    if (section.empty()) {
+    const TypeSection section = typeSection(type);
+    if (*section.name == '\0') {
         return 1;
     }
-    return attempt(ui, damagedLater, [&] { readSection(type, openSection(ui, section)); });
+    return attempt(ui, damagedLater, [&] { readSection(section, openSection(ui, section.name)); });
 }
 
 int updateProfile(int type, ProfileUi& ui) {

@@ -60,7 +60,8 @@ int testProfile(ProfileUi& ui);
 // there makes its updateProfile ask no more.
 int setProfile(ProfileUi& ui);
 
-// The section of a CallType; an empty text for a value without one (ctCallSettings).
+// The section of a CallType (type_sections.h); an empty text for a value without one
+// (ctCallSettings).
 std::string makePString(int type);
 
 // Reads the section of `type` into the model: a band table (for ctProvider also the provider

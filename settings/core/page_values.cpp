@@ -1,6 +1,7 @@
 #include "page_values.h"
 
 #include "band_rows.h"
+#include "type_sections.h"
 
 #include <algorithm>
 
@@ -154,26 +155,31 @@ PageGroups shownBy(int type) {
     return groups;
 }
 
+// What Apply stores follows the profile's table of sections. A section of bands and provider
+// values is stored from the provider page, which shows no bands: they are read from the profile
+// first, so that the write leaves them as they are.
 PageGroups storedBy(int type) {
     PageGroups groups;
     if (type < ctLongDist || type > ctHolidays) {
         return groups;
     }
-    groups.timing = type <= ctLocal;
-    groups.provider = type == ctProvider;
-    groups.callSettings = true;
-    groups.holidays = type == ctHolidays;
-    groups.callType = type <= ctProvider;
-    groups.localBands = type == ctProvider;
+    const TypeSection section = typeSection(type);
+    groups.timing = section.bands && !section.provider;
+    groups.provider = section.provider;
+    groups.callSettings = true; // every Apply writes them
+    groups.holidays = section.holidays;
+    groups.callType = section.bands;
+    groups.localBands = section.bands && section.provider;
     return groups;
 }
 
 PageGroups defaultedBy(int type) {
+    const TypeSection section = typeSection(type);
     PageGroups groups;
-    groups.timing = type >= ctLongDist && type <= ctLocal;
-    groups.provider = type == ctProvider;
-    groups.callSettings = type == ctCallSettings;
-    groups.holidays = type == ctHolidays;
+    groups.timing = section.bands && !section.provider;
+    groups.provider = section.provider;
+    groups.callSettings = section.callSettings;
+    groups.holidays = section.holidays;
     return groups;
 }
 

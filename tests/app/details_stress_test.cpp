@@ -101,7 +101,7 @@ TEST_F(DetailsStress, ClosingAndReplacingDuringLongListings) {
             ASSERT_NE(window->pDetailBox, nullptr);
             ASSERT_TRUE(isStartOf(window->pDetailBox->lines(), expected[shownDay])) << i;
         } else {
-            ASSERT_EQ(window->bDetails, 0) << i;
+            ASSERT_EQ(bDetails(*window), 0) << i;
         }
     }
 
@@ -115,7 +115,7 @@ TEST_F(DetailsStress, ClosingAndReplacingDuringLongListings) {
     QTest::keyClick(window->pListBox, Qt::Key_F3);
     EXPECT_TRUE(waitUntil([&] { return !window->pMenuBar->isItemEnabled(idCloseDetails); }));
     EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
-    EXPECT_EQ(window->pInfoArea->text(), " Enter or DblClick for Details");
+    EXPECT_EQ(pInfoArea(*window)->text(), " Enter or DblClick for Details");
 }
 
 } // namespace

@@ -72,12 +72,12 @@ protected:
     }
 
     void expectNoDetailsWindow() {
-        EXPECT_EQ(window->bDetails, 0);
+        EXPECT_EQ(bDetails(*window), 0);
         EXPECT_EQ(window->hwnDetails, nullptr);
         EXPECT_EQ(window->pDetailBox, nullptr);
         EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
         EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
-        EXPECT_EQ(window->pInfoArea->text(), " Enter or DblClick for Details");
+        EXPECT_EQ(pInfoArea(*window)->text(), " Enter or DblClick for Details");
     }
 };
 
@@ -85,7 +85,7 @@ TEST_F(DetailsWindowTest, EnterOnADayShowsItsSessionsAndEventsInAWindowOfItsDate
     startOn(threeDayLog());
     ASSERT_EQ(window->pListBox->count(), 3);
     enterOn(1);
-    ASSERT_EQ(window->bDetails, 1);
+    ASSERT_EQ(bDetails(*window), 1);
     DetailsFrame* frame = window->hwnDetails;
     ASSERT_NE(frame, nullptr);
     // Nothing of the listing has reached the windows before the GUI thread runs again.
@@ -93,7 +93,7 @@ TEST_F(DetailsWindowTest, EnterOnADayShowsItsSessionsAndEventsInAWindowOfItsDate
     EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
 
     EXPECT_EQ(frame->windowTitle(), "Details 03/05/1996");
-    EXPECT_EQ(window->isDetTitle, "Details 03/05/1996");
+    EXPECT_EQ(isDetTitle(*window), "Details 03/05/1996");
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->isWindow());
     EXPECT_EQ(window->pDetailBox, frame->list());
@@ -104,7 +104,7 @@ TEST_F(DetailsWindowTest, EnterOnADayShowsItsSessionsAndEventsInAWindowOfItsDate
     ASSERT_TRUE(listed());
     EXPECT_EQ(window->pDetailBox->lines(), detailsOfTheFifth);
     EXPECT_TRUE(window->pMenuBar->isItemEnabled(idPrintDetails));
-    EXPECT_EQ(window->pInfoArea->text(), " Close Detail Window - F3");
+    EXPECT_EQ(pInfoArea(*window)->text(), " Close Detail Window - F3");
     EXPECT_EQ(window->pListBox->count(), 3) << "the main list is as it was";
 }
 
@@ -221,13 +221,13 @@ TEST_F(DetailsWindowTest, ClearingTheListDestroysTheDetailsFirst) {
     enterOn(1);
     ASSERT_TRUE(listed());
     QPointer<DetailsFrame> frame = window->hwnDetails;
-    window->clearList();
+    clearList(*window);
     EXPECT_TRUE(frame.isNull());
-    EXPECT_EQ(window->bDetails, 0);
+    EXPECT_EQ(bDetails(*window), 0);
     EXPECT_EQ(window->pDetailBox, nullptr);
     EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
     EXPECT_EQ(window->pListBox->count(), 0);
-    EXPECT_EQ(window->pInfoArea->text(), " Close Alt-F4");
+    EXPECT_EQ(pInfoArea(*window)->text(), " Close Alt-F4");
 }
 
 TEST_F(DetailsWindowTest, ClosingTheMainWindowDestroysTheDetailsFirst) {
@@ -238,7 +238,7 @@ TEST_F(DetailsWindowTest, ClosingTheMainWindowDestroysTheDetailsFirst) {
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(frame.isNull());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->bDetails, 0);
+    EXPECT_EQ(bDetails(*window), 0);
 }
 
 TEST_F(DetailsWindowTest, QuitClosesTheDetailsThenTheMainWindow) {
@@ -270,7 +270,7 @@ TEST_F(DetailsWindowTest, EnterBeforeTheReadEndedOrWithoutALineDoesNothing) {
     EXPECT_FALSE(window->enter(idMainList)) << "nothing loaded";
     window->bLoaded = 1; // a log without records: loaded, and no line to choose
     EXPECT_TRUE(window->enter(idMainList));
-    EXPECT_EQ(window->bDetails, 0);
+    EXPECT_EQ(bDetails(*window), 0);
     EXPECT_EQ(window->hwnDetails, nullptr);
 }
 
@@ -281,7 +281,7 @@ TEST_F(DetailsWindowTest, CloseDetailsWithoutAWindowChangesNothing) {
     for (const int destroy : {0, 1}) {
         EXPECT_EQ(window->closeDetails(destroy), 1);
         EXPECT_TRUE(window->pMenuBar->isItemEnabled(idPrintDetails));
-        EXPECT_EQ(window->pInfoArea->text(), "Reading input File...");
+        EXPECT_EQ(pInfoArea(*window)->text(), "Reading input File...");
     }
 }
 
@@ -300,7 +300,7 @@ TEST_F(DetailsWindowTest, ALogGoneSinceTheReadListsNothingAndEnds) {
     enterOn(1);
     ASSERT_TRUE(listed());
     EXPECT_EQ(window->pDetailBox->count(), 0);
-    EXPECT_EQ(window->pInfoArea->text(), " Close Detail Window - F3");
+    EXPECT_EQ(pInfoArea(*window)->text(), " Close Detail Window - F3");
 }
 
 } // namespace

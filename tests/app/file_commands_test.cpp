@@ -75,13 +75,13 @@ protected:
     std::vector<std::string> evaluated(const std::string& path) const {
         CollectingView view;
         BandTable work;
-        readFile(path, window->columnLabels(), work, view);
+        readFile(path, columnLabels(*window), work, view);
         return view.lines;
     }
 
     bool enabled(int item) const { return window->pMenuBar->isItemEnabled(item); }
     QString status() const { return window->pStatusText->text(); }
-    QString info() const { return window->pInfoArea->text(); }
+    QString info() const { return pInfoArea(*window)->text(); }
 
     std::string log;
 };
@@ -257,7 +257,7 @@ protected:
 
 TEST_F(NewAfterARead, ClearsTheListsBeforeTheDialogAndCancelLeavesThemEmpty) {
     window->enter(idMainList);
-    ASSERT_EQ(window->bDetails, 1);
+    ASSERT_EQ(bDetails(*window), 1);
     QPointer<QWidget> details(window->hwnDetails);
     int linesInDialog = -1;
     QString statusInDialog;
@@ -270,7 +270,7 @@ TEST_F(NewAfterARead, ClearsTheListsBeforeTheDialogAndCancelLeavesThemEmpty) {
     ASSERT_TRUE(user.done());
     EXPECT_EQ(linesInDialog, 0) << "cleared first";
     EXPECT_TRUE(details.isNull()) << "the details window is closed";
-    EXPECT_EQ(window->bDetails, 0);
+    EXPECT_EQ(bDetails(*window), 0);
     EXPECT_FALSE(enabled(idPrintDetails));
     EXPECT_EQ(statusInDialog, "     ");
     EXPECT_EQ(window->pListBox->count(), 0);

@@ -26,15 +26,15 @@ TEST_P(Labels, HoldTheStringTableTextsBlanksIncluded) {
     EXPECT_EQ((*window).*GetParam().member, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(GetStrings, Labels,
-                         testing::Values(LabelCase{"calls", &APhoneWindow::isCalls, " Calls "},
-                                         LabelCase{"min", &APhoneWindow::isMin, " Min. "},
-                                         LabelCase{"sec", &APhoneWindow::isSec, " Sec. "},
-                                         LabelCase{"units", &APhoneWindow::isUnits, " Units "},
-                                         LabelCase{"details", &APhoneWindow::isDetails, "Details "},
-                                         LabelCase{"connect", &APhoneWindow::isConnect,
-                                                   "--Connect"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    GetStrings, Labels,
+    testing::Values(LabelCase{"calls", PhoneWindowInsides::callsLabel, " Calls "},
+                    LabelCase{"min", PhoneWindowInsides::minLabel, " Min. "},
+                    LabelCase{"sec", PhoneWindowInsides::secLabel, " Sec. "},
+                    LabelCase{"units", PhoneWindowInsides::unitsLabel, " Units "},
+                    LabelCase{"details", PhoneWindowInsides::detailsLabel, "Details "},
+                    LabelCase{"connect", PhoneWindowInsides::connectLabel, "--Connect"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(PhoneWindowServices, StringsByIdFromTheLoadedModule) {
     EXPECT_EQ(window->getDLLStrings(idsIniFile), "TRELX.INI");

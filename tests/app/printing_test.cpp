@@ -92,7 +92,7 @@ protected:
             detailBox_->append(line);
         }
         window->pDetailBox = detailBox_.get();
-        window->isDetTitle = "Details 03/04/1996";
+        isDetTitle(*window) = "Details 03/04/1996";
     }
 
     void TearDown() override {
@@ -138,7 +138,7 @@ TEST_P(MainListEscapes, TitleEmptyLineDaysTotalsStatusOneFrame) {
     expected.insert(expected.end(), {"raw \r\nTotals \r\n\r", "raw " + GetParam().status + "\n\r",
                                      "frame", "end", "close"});
     EXPECT_EQ(spooler.escapes, expected);
-    EXPECT_EQ(window->hdcPrinter, nullptr) << "no printout is left open";
+    EXPECT_EQ(hdcPrinter(*window), nullptr) << "no printout is left open";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintingEscapes, AfterTheListsAreClearedTheTotalsAreFiveBlanks) {
     start({"/ENGLISH", goldenLog});
     ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
-    window->clearList(); // what "~New..." does before its file dialog
+    clearList(*window); // what "~New..." does before its file dialog
     ASSERT_TRUE(window->pMenuBar->isItemEnabled(idPrint));
     BoxAnswerer answerer("OK");
     EXPECT_TRUE(window->command(idPrint));
@@ -195,7 +195,7 @@ TEST_F(PrintingEscapes, TheBoxIsTitledWithThePrintersWholeName) {
     start();
     std::vector<Beep> beepsWhenShown;
     BoxAnswerer answerer("OK", [&](QMessageBox&) { beepsWhenShown = beeper.beeps(); });
-    window->PrintAll();
+    PrintAll(*window);
     EXPECT_EQ(spooler.opened, std::vector<std::string>{spooler.defaultName});
     EXPECT_EQ(answerer.seen().title, QString::fromStdString(spooler.defaultName));
     EXPECT_EQ(answerer.seen().text, "Ouput spooled to the Printer above");
@@ -221,11 +221,11 @@ TEST_P(SilentEscapes, ShowNothingAndReturnTrue) {
     start();
     showDetails(detailLines);
     BoxWatch watch;
-    EXPECT_TRUE(window->PrintAll());
-    EXPECT_TRUE(window->PrintDet());
+    EXPECT_TRUE(PrintAll(*window));
+    EXPECT_TRUE(PrintDet(*window));
     EXPECT_EQ(watch.shown, 0);
     EXPECT_TRUE(beeper.beeps().empty());
-    EXPECT_EQ(window->hdcPrinter, nullptr);
+    EXPECT_EQ(hdcPrinter(*window), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -374,7 +374,7 @@ TEST_F(PrintingThroughCups, ASchedulerGoneInTheMiddleOfALargePrintoutIsToldWithT
     EXPECT_EQ(answerer.seen().buttons, QStringList{"OK"});
     EXPECT_EQ(beepsWhenShown, (std::vector<Beep>{{750, 500}}));
     EXPECT_EQ(scheduler->printout(), "");
-    EXPECT_EQ(window->hdcPrinter, nullptr);
+    EXPECT_EQ(hdcPrinter(*window), nullptr);
 }
 
 struct UnreachableCase {

@@ -38,7 +38,7 @@ QString labelText(const QLabel* label) {
 CollectingView evaluatedWithoutWindow(const APhoneWindow& window, const std::string& log) {
     CollectingView view;
     BandTable work;
-    readFile(log, window.columnLabels(), work, view);
+    readFile(log, PhoneWindowInsides::columnLabels(window), work, view);
     return view;
 }
 
@@ -66,7 +66,7 @@ TEST_F(WindowTest, FirstStartWithoutProfileAsksThenWritesTheDefaults) {
     EXPECT_TRUE(std::filesystem::exists("TRELX.INI"));
     EXPECT_EQ(uCall.load(), 0u);
     EXPECT_EQ(uHoliCnt.load(), 10u);
-    EXPECT_EQ(labelText(window->pCallType), "Long Dist.");
+    EXPECT_EQ(labelText(pCallType(*window)), "Long Dist.");
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -81,7 +81,7 @@ class CallTypeLabel : public WindowTest, public testing::WithParamInterface<Call
 TEST_P(CallTypeLabel, ShowsTheProfilesCallTypeFromTheStart) {
     writeProfile(GetParam().callType);
     start();
-    EXPECT_EQ(labelText(window->pCallType), GetParam().label);
+    EXPECT_EQ(labelText(pCallType(*window)), GetParam().label);
     EXPECT_TRUE(beeper.beeps().empty()) << "a good profile asks nothing";
 }
 
@@ -97,29 +97,29 @@ TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(window->size(), QSize(536, 300));
     EXPECT_EQ(labelText(window->pStatusText), " Open a *.CIS File");
-    EXPECT_EQ(labelText(window->pInfoArea), " Close Alt-F4");
+    EXPECT_EQ(labelText(pInfoArea(*window)), " Close Alt-F4");
     EXPECT_EQ(window->pListBox->count(), 0);
     EXPECT_EQ(window->bLoaded, 0);
-    EXPECT_EQ(window->bDetails, 0);
+    EXPECT_EQ(bDetails(*window), 0);
 
     // The call-type label: 80 pixels of pale gray at the right end of the menu bar.
-    EXPECT_EQ(window->pCallType->width(), 80);
-    EXPECT_EQ(window->pCallType->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(pCallType(*window)->width(), 80);
+    EXPECT_EQ(pCallType(*window)->alignment(), Qt::AlignCenter);
     const QImage shown = window->grab().toImage();
-    const QPoint inLabel = window->pCallType->mapTo(window.get(), QPoint(2, 2));
+    const QPoint inLabel = pCallType(*window)->mapTo(window.get(), QPoint(2, 2));
     EXPECT_EQ(QColor(shown.pixel(inLabel)), QColor(204, 204, 204));
     // Over the bar's corner, yet a child of the frame: a screen reader reaches it there, as a
     // label with the text shown, where it reads a menu bar by its items only.
     const QWidget* corner = window->pMenuBar->cornerWidget(Qt::TopRightCorner);
     EXPECT_TRUE(QRect(corner->mapTo(window.get(), QPoint(0, 0)), corner->size())
-                    .contains(QRect(window->pCallType->mapTo(window.get(), QPoint(0, 0)),
-                                    window->pCallType->size())));
-    EXPECT_EQ(window->pCallType->parentWidget(), window.get());
+                    .contains(QRect(pCallType(*window)->mapTo(window.get(), QPoint(0, 0)),
+                                    pCallType(*window)->size())));
+    EXPECT_EQ(pCallType(*window)->parentWidget(), window.get());
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
     ASSERT_NE(frame, nullptr);
     const QAccessibleInterface* label = nullptr;
     for (int i = 0; i < frame->childCount(); ++i) {
-        if (frame->child(i)->object() == window->pCallType) {
+        if (frame->child(i)->object() == pCallType(*window)) {
             label = frame->child(i);
         }
     }
@@ -133,7 +133,7 @@ TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
     // Status line above the list, info area below it.
     const auto top = [&](QWidget* w) { return w->mapTo(window.get(), QPoint(0, 0)).y(); };
     EXPECT_LT(top(window->pStatusText), top(window->pListBox));
-    EXPECT_LT(top(window->pListBox), top(window->pInfoArea));
+    EXPECT_LT(top(window->pListBox), top(pInfoArea(*window)));
 
     const QFontMetrics metrics(window->pListBox->font());
     EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W')) << "fixed pitch";
@@ -181,12 +181,12 @@ TEST_F(WindowTest, CallTypeLabelIsAsHighAsTheMenuBarWithItsTextCentred) {
     start();
     QCoreApplication::processEvents();
     const QRect bar(window->pMenuBar->mapTo(window.get(), QPoint(0, 0)), window->pMenuBar->size());
-    const QRect label(window->pCallType->mapTo(window.get(), QPoint(0, 0)),
-                      window->pCallType->size());
+    const QRect label(pCallType(*window)->mapTo(window.get(), QPoint(0, 0)),
+                      pCallType(*window)->size());
     EXPECT_EQ(label.top(), bar.top());
     EXPECT_EQ(label.height(), bar.height());
     EXPECT_EQ(label.right(), bar.right());
-    const auto [top, bottom] = inkRows(window->pCallType->grab().toImage());
+    const auto [top, bottom] = inkRows(pCallType(*window)->grab().toImage());
     ASSERT_GE(top, 0) << "the label shows its text";
     // The ink's middle within a pixel of the label's: capitals over a descender are not
     // symmetric in themselves.
@@ -262,7 +262,7 @@ TEST_P(StartupLog, IsEvaluatedIntoTheList) {
     EXPECT_EQ(window->pListBox->lines(), expected.lines);
     EXPECT_EQ(labelText(window->pStatusText), fromCp850(expected.status));
     EXPECT_TRUE(labelText(window->pStatusText).startsWith("LOG03-96  :")) << "the totals line";
-    EXPECT_EQ(labelText(window->pInfoArea), " Enter or DblClick for Details");
+    EXPECT_EQ(labelText(pInfoArea(*window)), " Enter or DblClick for Details");
     EXPECT_EQ(window->pListBox->selectedIndex(), window->pListBox->count() - 1);
     EXPECT_TRUE(window->pMenuBar->isItemEnabled(idPrint));
     EXPECT_TRUE(window->pMenuBar->isItemEnabled(idNew));
@@ -427,7 +427,7 @@ TEST_F(WindowTest, ClosingWhileAReadRunsEndsCleanly) {
     ASSERT_TRUE(waitUntil([&] { return gate.entered(); }));
     EXPECT_TRUE(waitUntil([&] { return window->pListBox->count() == daysBefore; }))
         << window->pListBox->count();
-    EXPECT_EQ(labelText(window->pInfoArea), "Reading input File...");
+    EXPECT_EQ(labelText(pInfoArea(*window)), "Reading input File...");
     EXPECT_EQ(window->bLoaded, 0);
     EXPECT_EQ(workersRunning(), 1);
     window.reset();

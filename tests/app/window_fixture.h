@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "model.h"
 #include "phone_window.h"
+#include "phone_window_insides.h"
 #include "quiet_profile_ui.h"
 #include "recording_beeper.h"
 #include "resources.h"
@@ -22,7 +23,7 @@
 #include <string>
 #include <vector>
 
-class WindowTest : public InTempDirectory {
+class WindowTest : public InTempDirectory, protected PhoneWindowInsides {
 protected:
     static void SetUpTestSuite() {
         application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);

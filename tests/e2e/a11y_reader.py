@@ -12,6 +12,10 @@
     a11y_reader.py where TITLE ROLE NAME
                                   prints the screen position "X Y" of the middle of the object
                                   of that role and name in window TITLE, to click it
+    a11y_reader.py line TITLE N   prints the screen position "X Y" of the middle of line N (0 the
+                                  first) of the first list in window TITLE, once it holds it
+    a11y_reader.py below TITLE    prints the screen position "X Y" of a point in the first list
+                                  of window TITLE below its last line, once it holds one
 
 Every wait is bounded: the program's window within WAIT seconds (default 60), each call on the
 bus within the bus' own timeout.
@@ -31,6 +35,7 @@ DEPTH = 30
 # A message box is a dialog that screen readers read out as it comes up: Qt makes it an alert.
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT}
 LIST_ROLES = {pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE}
+LINE_ROLES = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL}
 MENU_ROLES = {pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
               pyatspi.ROLE_RADIO_MENU_ITEM}
 
@@ -177,9 +182,46 @@ def command_where(title, role_name, name):
     return 0
 
 
+def middle(box):
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def lines_of(title, count):
+    """The list of window TITLE and its lines, once it holds at least COUNT of them."""
+    end = time.monotonic() + WAIT
+    while True:
+        _, top = window(title)
+        found = find(top, lambda a: a.getRole() in LIST_ROLES and showing(a))
+        if found is not None:
+            lines = [item for item in found if item is not None and item.getRole() in LINE_ROLES]
+            if len(lines) >= count:
+                return found, lines
+        if time.monotonic() >= end:
+            sys.exit(f"no list of {count} lines in {title!r} in {WAIT} s")
+        time.sleep(0.5)
+
+
+def command_line(title, n):
+    _, lines = lines_of(title, int(n) + 1)
+    print(*middle(lines[int(n)].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
+    return 0
+
+
+def command_below(title):
+    found, lines = lines_of(title, 1)
+    area = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    last = lines[-1].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    bottom = last.y + last.height
+    if bottom >= area.y + area.height:
+        sys.exit(f"the list of {title!r} has no room below its last line")
+    print(area.x + area.width // 2, (bottom + area.y + area.height) // 2)
+    return 0
+
+
 def main(argv):
     commands = {"walk": (command_walk, 1), "labels": (command_labels, 1),
-                "where": (command_where, 3)}
+                "where": (command_where, 3), "line": (command_line, 2),
+                "below": (command_below, 1)}
     if len(argv) < 2 or argv[1] not in commands or len(argv) != 2 + commands[argv[1]][1]:
         sys.exit(__doc__)
     command, _ = commands[argv[1]]

@@ -12,23 +12,12 @@
 #   accessibility_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
 source "$here/user_lib.sh"
-# Debian's own python3, which has its pyatspi; not one that a user's PATH puts first.
-python=/usr/bin/python3
-require_tools $python:python3 dbus-daemon:dbus-daemon /usr/libexec/at-spi-bus-launcher:at-spi2-core
-"$python" -c 'import pyatspi' 2>/dev/null ||
-    { echo "FAILED: missing python3's pyatspi (Debian package python3-pyatspi)"; exit 1; }
+source "$here/a11y_lib.sh"
 
 settings_title='Trelvix  2.0b - Settings'
 mkdir -p "$output"
 
-step "a session bus of its own, with the accessibility bus"
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.address" \
-    4>"$work/bus.pid" || fail "dbus-daemon did not start"
-pids+=($(cat "$work/bus.pid"))
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
-pids+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+start_accessibility_bus
 
 # read_window NAME TITLE: the reading of the window whose title matches, into NAME.reading.
 read_window() {

@@ -6,17 +6,21 @@
 #
 #   details_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
+source "$here/a11y_lib.sh"
 
 cd "$work" || exit 1
+start_accessibility_bus
 first_start "$samples/LOG03-96.CIS"
 
-# The first day line lies below the menu bar and the status line. A double click before the read
-# has ended does nothing, so it is tried again for a while.
+# Where the first day line is, the accessibility bus says. A double click before the read has
+# ended does nothing, so it is tried again for a while.
 step "a double click on the first day: the details window"
+first_day=$(line_position "^$main_title\$" 0) || fail "the main list shows no first day"
 details=
 end=$((SECONDS + window_limit))
 while ((SECONDS < end)); do
-    xdotool mousemove --window "$window" 60 47 click --repeat 2 --delay 80 1
+    # shellcheck disable=SC2086
+    xdotool mousemove $first_day click --repeat 2 --delay 80 1
     if details=$(wait_for_window '^Details ' 2); then
         break
     fi

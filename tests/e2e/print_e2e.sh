@@ -11,6 +11,7 @@
 #   print_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
 source "$here/user_lib.sh"
+source "$here/a11y_lib.sh"
 export LC_ALL=C
 
 step "starting the private scheduler"
@@ -42,6 +43,7 @@ evaluator=$(dirname "$program")/trelvix-eval
     2>"$work/eval.log" || fail "the details without windows failed: $(cat "$work/eval.log")"
 
 cd "$work/print" || exit 1
+start_accessibility_bus
 first_start "$samples/LOG03-96.CIS"
 title=$main_title
 echo "main window $window"
@@ -79,10 +81,12 @@ compare_printout "$work/expected"
 [[ $(cat "$work/cups/capture/printout.titles") == Trelvixes ]] || fail "the job's title"
 echo "main list: $(wc -c <"$work/expected") bytes as expected"
 
-# 2. The first day line lies below the menu bar and the status line.
+# 2. Where the first day line is, the accessibility bus says.
 step "a double click on the first day: the details window"
 window=$(wait_for_window "^$title\$" "$window_limit") || fail "the main window went with the box"
-xdotool mousemove --window "$window" 60 47 click --repeat 2 --delay 80 1
+first_day=$(line_position "^$title\$" 0) || fail "the main list shows no first day"
+# shellcheck disable=SC2086
+xdotool mousemove $first_day click --repeat 2 --delay 80 1
 details=$(wait_for_window '^Details ' "$window_limit") || fail "no details window after a double click on the first day"
 day=$(xdotool getwindowname "$details")
 echo "details window $details: $day"

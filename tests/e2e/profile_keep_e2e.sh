@@ -15,28 +15,9 @@ source "$here/user_lib.sh"
 require_tools awk:mawk perl:perl-base
 
 golden="$here/../tariff/first_start.ini"
-layout_tool="$(dirname "$program")/trelvix-settings-layout"
 settings_title='^Trelvix  2.0b - Settings$'
-idStartP1=4614 idRate=4370 idApplyButton=4674
-ctLocal=3 ctCallSettings=5
 
-step "finding the settings window's parts"
-"$layout_tool" >"$work/layout" 2>>"$work/layout.log" || fail "trelvix-settings-layout failed"
-
-where() {
-    awk -v part="$*" '{ key = $1; for (i = 2; i <= NF - 2; i++) key = key " " $i }
-                      key == part { print $(NF - 1), $NF; found = 1; exit }
-                      END { exit !found }' "$work/layout"
-}
-
-click() {
-    local window=$1 xy
-    shift
-    xy=$(where "$@") || fail "the layout has no $*"
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" $xy click 1
-    sleep 0.5
-}
+read_settings_layout
 
 start() {
     "$program" /ENGLISH >>"$work/program.log" 2>&1 &
@@ -117,10 +98,10 @@ main_window
 
 step "Apply on the damaged profile, answered No"
 open_settings
-click "$settings" control $ctCallSettings $idRate
+click "$settings" control ctCallSettings idRate
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 23
-click "$settings" button $idApplyButton
+click "$settings" button idApplyButton
 answer_box Escape not-stored-box # No
 wait_for_gone "$settings_title" "$window_limit" || fail "the settings window stayed after Apply"
 [[ $(cat TRELX.INI) == 'This is no profile.' ]] || fail "No let the damaged profile be written"
@@ -128,10 +109,10 @@ wait_for_gone "$settings_title" "$window_limit" || fail "the settings window sta
 
 step "Apply on the damaged profile, answered Yes"
 open_settings
-click "$settings" control $ctCallSettings $idRate
+click "$settings" control ctCallSettings idRate
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 24
-click "$settings" button $idApplyButton
+click "$settings" button idApplyButton
 answer_box alt+y replace-box # Yes
 wait_for_gone "$settings_title" "$window_limit" || fail "the settings window stayed after Apply"
 [[ $(cat TRELX.BAK) == 'This is no profile.' ]] || fail "TRELX.BAK is not the damaged file"
@@ -144,24 +125,24 @@ mkdir -p "$work/run" && cd "$work/run" || exit 1
 first_start
 main=$window
 open_settings
-click "$settings" tab $ctLocal
+click "$settings" tab ctLocal
 sleep 1
-click "$settings" control $ctLocal $idStartP1
+click "$settings" control ctLocal idStartP1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 30
-click "$settings" button $idApplyButton
+click "$settings" button idApplyButton
 sleep 1
 window_shown "$settings_title" || fail "Apply with 30 in an hour field closed the window"
 xwd -silent -id "$settings" >"$work/refused.xwd" || fail "xwd of the settings window"
-"$layout_tool" --status-text $ctLocal "Digits only, 0 to 24" "$work/refused.xwd" \
+"$layout_tool" --status-text ctLocal "Digits only, 0 to 24" "$work/refused.xwd" \
     >/dev/null 2>>"$work/layout.log" || fail "the status line does not say what the field takes"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 12
 sleep 0.5
 xwd -silent -id "$settings" >"$work/mended.xwd" || fail "xwd of the settings window"
-"$layout_tool" --status-text $ctLocal "Digits only, 0 to 24" "$work/mended.xwd" \
+"$layout_tool" --status-text ctLocal "Digits only, 0 to 24" "$work/mended.xwd" \
     >/dev/null 2>>"$work/layout.log" && fail "the statement stayed once the field held 12"
-click "$settings" button $idApplyButton
+click "$settings" button idApplyButton
 wait_for_gone "$settings_title" "$window_limit" || fail "Apply with 12 left the window open"
 end
 echo "PASSED"

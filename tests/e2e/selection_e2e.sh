@@ -7,10 +7,12 @@
 #   selection_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
 source "$here/user_lib.sh"
+source "$here/a11y_lib.sh"
 
 expected=$(expected_lines "$samples/LOG03-96.CIS") || fail "trelvix-eval"
 last_day=$(sed -n 'x;$p' <<<"$expected")
 day=${last_day:0:10}
+start_accessibility_bus
 start_trelvix "$samples/LOG03-96.CIS"
 
 # The read ends with its last day current and selected; Ctrl+C in the list copies that line.
@@ -27,7 +29,9 @@ echo "read: $line"
 step "a taller window, a click below the days, Enter"
 timeout 15 xdotool windowsize --sync "$main" 536 600 || fail "the window was not made taller"
 focus "$main"
-xdotool mousemove --window "$main" 260 480 click 1
+below=$(below_lines "^$main_title\$") || fail "the list has no room below its days"
+# shellcheck disable=SC2086
+xdotool mousemove $below click 1
 sleep 0.3
 xdotool key --clearmodifiers Return
 details=$(wait_for_window "^Details $day\$" "$window_limit") ||

@@ -18,34 +18,10 @@ source "$(dirname "$0")/e2e_lib.sh" "$@"
 source "$here/user_lib.sh"
 require_tools awk:mawk
 
-layout_tool="$(dirname "$program")/trelvix-settings-layout"
 settings_title='^Trelvix  2.0b - Settings$'
 log_name=LOG03-96.CIS
-# Control and string ids of the module.
-idStartP1=4614 idRate=4370 idHoliCBx=4683 idAddButton=4685
-idApplyButton=4674 idDefaultsButton=4675 idCancelButton=4676
-idsTooManyHolidays=4490 idsBlank=4492
-ctLocal=3 ctProvider=4 ctCallSettings=5 ctHolidays=6
 
-step "finding the settings window's parts"
-"$layout_tool" >"$work/layout" 2>>"$work/layout.log" || fail "trelvix-settings-layout failed"
-
-# X Y of a part of the settings window by its line in the layout: "tab 3", "control 3 4614",
-# "button 4674".
-where() {
-    awk -v part="$*" '{ key = $1; for (i = 2; i <= NF - 2; i++) key = key " " $i }
-                      key == part { print $(NF - 1), $NF; found = 1; exit }
-                      END { exit !found }' "$work/layout"
-}
-
-click() {
-    local window=$1 xy
-    shift
-    xy=$(where "$@") || fail "the layout has no $*"
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" $xy click 1
-    sleep 0.5
-}
+read_settings_layout
 
 open_settings() {
     focus "$main"
@@ -113,11 +89,11 @@ cp TRELX.INI "$work/first.ini"
 
 step "30 in an hour field, Apply by the mouse"
 open_settings
-turn_to $ctLocal
-click "$settings" control $ctLocal $idStartP1
+turn_to ctLocal
+click "$settings" control ctLocal idStartP1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 30
-click "$settings" button $idApplyButton
+click "$settings" button idApplyButton
 sleep 1
 window_shown "$settings_title" ||
     fail "Apply with 30 in an hour field closed the settings window"
@@ -127,26 +103,26 @@ typed=$(copied_line "$settings")
 echo "refused: 30 in the hour field, TRELX.INI unchanged"
 
 step "the charge per unit typed and applied"
-turn_to $ctCallSettings
-click "$settings" control $ctCallSettings $idRate
+turn_to ctCallSettings
+click "$settings" control ctCallSettings idRate
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 23
-click "$settings" button $idApplyButton
+click "$settings" button idApplyButton
 settings_gone || fail "Apply of the charge per unit left the settings window open"
 profile_holds Rate 23 || fail "TRELX.INI does not hold Rate 23"
 echo "applied: charge per unit 23"
 
 step "a holiday typed after a click into the field, and a thirteenth"
 open_settings
-turn_to $ctHolidays
-click "$settings" control $ctHolidays $idHoliCBx
+turn_to ctHolidays
+click "$settings" control ctHolidays idHoliCBx
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 '03/29/ Own'
-click "$settings" control $ctHolidays $idAddButton
-status_shows $idsBlank || fail "Add of a typed holiday was not taken"
-click "$settings" control $ctHolidays $idAddButton
-status_shows $idsTooManyHolidays || fail "a thirteenth holiday did not say \"Too many Holidays\""
-click "$settings" button $idApplyButton
+click "$settings" control ctHolidays idAddButton
+status_shows idsBlank || fail "Add of a typed holiday was not taken"
+click "$settings" control ctHolidays idAddButton
+status_shows idsTooManyHolidays || fail "a thirteenth holiday did not say \"Too many Holidays\""
+click "$settings" button idApplyButton
 settings_gone || fail "Apply on the Holidays page left the settings window open"
 LC_ALL=C grep -qa '03/29/ Own' TRELX.INI || fail "TRELX.INI does not hold the typed holiday"
 profile_holds HoliCnt 11 || fail "TRELX.INI does not hold twelve holidays"
@@ -156,12 +132,12 @@ applied=$(settled_lines)
 
 step "Defaults on three pages, Cancel, New"
 open_settings
-click "$settings" button $idDefaultsButton
-for page in $ctProvider $ctHolidays; do
+click "$settings" button idDefaultsButton
+for page in ctProvider ctHolidays; do
     turn_to $page
-    click "$settings" button $idDefaultsButton
+    click "$settings" button idDefaultsButton
 done
-click "$settings" button $idCancelButton
+click "$settings" button idCancelButton
 settings_gone || fail "Cancel left the settings window open"
 focus "$main"
 xdotool key --clearmodifiers alt+f n

@@ -7,16 +7,21 @@
 //   control TYPE ID X Y   the centre of control ID on that page; of a combination box, its entry
 //   button ID X Y         a button of the button bar
 //   status X Y W H        the status line under the pages
-// With --status, the status line of the Holidays page showing the text of STRINGID is compared
-// with that of SHOT.xwd, a screenshot of the program's settings window (xwd -id): exit code 0
-// when they are alike pixel for pixel, 1 when not; with --status-text TYPE TEXT SHOT.xwd, the
-// status line of the page of CallType TYPE showing TEXT. Built for the end-to-end tests only.
+// Each tab, control and button is given twice: by its numbers and by its names in the program's
+// sources (tab ctLocal, control ctLocal idStartP1, button idApplyButton), so that a scenario
+// names what it clicks. With --status, the status line of the Holidays page showing the text of
+// STRINGID (a number or a name such as idsBlank) is compared with that of SHOT.xwd, a screenshot
+// of the program's settings window (xwd -id): exit code 0 when they are alike pixel for pixel, 1
+// when not; with --status-text TYPE TEXT SHOT.xwd, the status line of the page of CallType TYPE
+// (a number or a name) showing TEXT. Built for the end-to-end tests only.
 
 #include "application.h"
 #include "combo_box.h"
 #include "dialog_window.h"
+#include "id_names.h"
 #include "model.h"
 #include "notebook.h"
+#include "settings_insides.h"
 #include "settings_owner.h"
 #include "settings_window.h"
 
@@ -30,9 +35,12 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,21 +69,73 @@ void print(const char* what, QWidget* window, QWidget* widget, QPoint at) {
     std::printf("%s %d %d\n", what, p.x(), p.y());
 }
 
+constexpr const char* typeNames[] = {"ctLongDist", "ctRegion1",      "ctRegion2", "ctLocal",
+                                     "ctProvider", "ctCallSettings", "ctHolidays"};
+static_assert(std::size(typeNames) == ctHolidays + 1, "a name a CallType");
+
+// The names of a control id; a string id ("ids...") may share its number, and is left out.
+std::vector<std::string> controlNames(int id) {
+    std::vector<std::string> names;
+    for (const IdName& n : idNames) {
+        if (n.id == id && std::strncmp(n.name, "ids", 3) != 0) {
+            names.emplace_back(n.name);
+        }
+    }
+    return names;
+}
+
+// A number as it stands, or the id or CallType of that name; -1 for neither.
+int numberOf(const std::string& text) {
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+        return std::atoi(text.c_str());
+    }
+    for (const IdName& n : idNames) {
+        if (text == n.name) {
+            return n.id;
+        }
+    }
+    for (int type = 0; type <= ctHolidays; ++type) {
+        if (text == typeNames[type]) {
+            return type;
+        }
+    }
+    return -1;
+}
+
+// The line of a part by its numbers, then by its names.
+void printPart(const std::string& kind, int type, int id, QWidget* window, QWidget* widget,
+               QPoint at) {
+    std::string numbers = kind;
+    std::vector<std::string> named;
+    if (type >= 0) {
+        numbers += " " + std::to_string(type);
+    }
+    if (id >= 0) {
+        numbers += " " + std::to_string(id);
+        for (const std::string& name : controlNames(id)) {
+            named.push_back(kind + (type >= 0 ? std::string(" ") + typeNames[type] : "") + " " +
+                            name);
+        }
+    } else {
+        named.push_back(kind + " " + typeNames[type]);
+    }
+    print(numbers.c_str(), window, widget, at);
+    for (const std::string& line : named) {
+        print(line.c_str(), window, widget, at);
+    }
+}
+
 PageHandle pageOf(const ASettingsWindow* settings, int type) {
-    const PageHandle pages[] = {settings->phLongDist, settings->phRegion1,  settings->phRegion2,
-                                settings->phLocal,    settings->phProvider, settings->phCallTypes,
-                                settings->phHolidays};
-    return pages[type];
+    return SettingsInsides::pageHandle(settings, type);
 }
 
 void printPages(ASettingsWindow* settings) {
-    Notebook* notebook = settings->pNotebook;
+    Notebook* notebook = SettingsInsides::notebook(settings);
     for (int type = 0; type <= ctHolidays; ++type) {
         notebook->turnToPage(pageOf(settings, type));
         settle();
-        const std::string tab = "tab " + std::to_string(type);
-        print(tab.c_str(), settings, notebook->tabBar(),
-              notebook->tabRect(pageOf(settings, type)).center());
+        printPart("tab", type, -1, settings, notebook->tabBar(),
+                  notebook->tabRect(pageOf(settings, type)).center());
         auto* page = qobject_cast<DialogWindow*>(notebook->pageWindow(pageOf(settings, type)));
         const ResDialog& dialog = page->dialogTemplate();
         std::set<int> seen; // the first control of an id is the one found by it
@@ -88,18 +148,16 @@ void printPages(ASettingsWindow* settings) {
             if (auto* combo = qobject_cast<ComboBox*>(control)) {
                 control = combo->entry();
             }
-            const std::string name = "control " + std::to_string(type) + " " + std::to_string(id);
-            print(name.c_str(), settings, control, control->rect().center());
+            printPart("control", type, id, settings, control, control->rect().center());
         }
     }
 }
 
 void printButtons(ASettingsWindow* settings) {
-    const ResDialog& bar = settings->pButtonFrame->dialogTemplate();
+    const ResDialog& bar = SettingsInsides::buttonFrame(settings)->dialogTemplate();
     for (size_t i = 0; i < bar.count; ++i) {
-        QWidget* button = settings->pButtonFrame->controls()[i];
-        const std::string name = "button " + std::to_string(bar.controls[i].id);
-        print(name.c_str(), settings, button, button->rect().center());
+        QWidget* button = SettingsInsides::buttonFrame(settings)->controls()[i];
+        printPart("button", -1, bar.controls[i].id, settings, button, button->rect().center());
     }
 }
 
@@ -168,11 +226,11 @@ int compareStatus(ASettingsWindow* settings, int type, const QString& text, cons
         return 2;
     }
     const PageHandle page = pageOf(settings, type);
-    settings->pNotebook->turnToPage(page);
+    SettingsInsides::notebook(settings)->turnToPage(page);
     settle();
-    settings->pNotebook->setStatusText(page, text);
+    SettingsInsides::notebook(settings)->setStatusText(page, text);
     settle();
-    QLabel* line = settings->pNotebook->statusLine();
+    QLabel* line = SettingsInsides::notebook(settings)->statusLine();
     const QImage image = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint at = line->mapTo(settings, QPoint(0, 0));
     if (at.x() + image.width() > shot.width() || at.y() + image.height() > shot.height()) {
@@ -204,17 +262,17 @@ int main(int argc, char** argv) {
     settle();
     printPages(settings);
     printButtons(settings);
-    QLabel* line = settings->pNotebook->statusLine();
+    QLabel* line = SettingsInsides::notebook(settings)->statusLine();
     const QPoint status = line->mapTo(settings, QPoint(0, 0));
     std::printf("status %d %d %d %d\n", status.x(), status.y(), line->width(), line->height());
     std::fflush(stdout);
     if (argc == 4 && std::string(argv[1]) == "--status") {
         return compareStatus(settings, ctHolidays,
-                             QString::fromStdString(owner.getDLLStrings(std::atoi(argv[2]))),
+                             QString::fromStdString(owner.getDLLStrings(numberOf(argv[2]))),
                              argv[3]);
     }
     if (argc == 5 && std::string(argv[1]) == "--status-text") {
-        const int type = std::atoi(argv[2]);
+        const int type = numberOf(argv[2]);
         if (type < 0 || type > ctHolidays) {
             return 2;
         }

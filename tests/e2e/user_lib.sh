@@ -6,6 +6,8 @@
 #   copied_line WINDOW     Ctrl+C in the window's focused list, then the clipboard's text: the
 #                          selected line, or $nothing_copied when the list has none
 #   expected_lines LOG     the day lines and totals line that the log gives on a first start
+#   read_settings_layout   where the settings window's parts stand, into $work/layout; then
+#                          `where PART...` gives one's X Y and `click WINDOW PART...` clicks it
 
 require_tools xclip:xclip
 
@@ -32,4 +34,30 @@ copied_line() {
 
 expected_lines() {
     mkdir -p "$work/expected" && (cd "$work/expected" && "$(dirname "$program")/trelvix-eval" "$1")
+}
+
+# The settings window's parts where trelvix-settings-layout, run on the same display with the same
+# module and font, finds them; `where` and `click` then take a part by its names, as the layout
+# prints them: "tab ctLocal", "control ctLocal idStartP1", "button idApplyButton".
+read_settings_layout() {
+    layout_tool="$(dirname "$program")/trelvix-settings-layout"
+    step "finding the settings window's parts"
+    "$layout_tool" >"$work/layout" 2>>"$work/layout.log" || fail "trelvix-settings-layout failed"
+}
+
+# X Y of a part of the settings window by its line in the layout.
+where() {
+    awk -v part="$*" '{ key = $1; for (i = 2; i <= NF - 2; i++) key = key " " $i }
+                      key == part { print $(NF - 1), $NF; found = 1; exit }
+                      END { exit !found }' "$work/layout"
+}
+
+# A click on a part of the settings window WINDOW: click WINDOW PART...
+click() {
+    local window=$1 xy
+    shift
+    xy=$(where "$@") || fail "the layout has no $*"
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $xy click 1
+    sleep 0.5
 }

@@ -5,6 +5,7 @@
 #include "dialog_window.h"
 #include "model.h"
 #include "recording_beeper.h"
+#include "settings_insides.h"
 #include "settings_owner.h"
 #include "settings_window.h"
 #include "trelxdlge.h"
@@ -46,7 +47,7 @@ private:
 
 using Calls = std::vector<std::string>;
 
-class SettingsOwnerTest : public testing::Test {
+class SettingsOwnerTest : public testing::Test, protected SettingsInsides {
 protected:
     static void SetUpTestSuite() {
         application::setUserResourceLibrary("TRELX2E", TRELVIX_BIN_DIR);
@@ -66,12 +67,12 @@ protected:
     }
 
     void turn(PageHandle page) {
-        settings->pNotebook->turnToPage(page);
+        notebook(settings)->turnToPage(page);
         settled();
     }
 
     void click(int id) {
-        QTest::mouseClick(settings->pButtonFrame->pushButton(id), Qt::LeftButton);
+        QTest::mouseClick(buttonFrame(settings)->pushButton(id), Qt::LeftButton);
         settled();
     }
 
@@ -83,16 +84,16 @@ protected:
 
 TEST_F(SettingsOwnerTest, EveryTurnReadsThePagesSection) {
     EXPECT_EQ(owner.asked(), (Calls{"test", "read 2"})) << "Calltypes reads the selected type";
-    turn(settings->phLocal);
+    turn(pageHandle(settings, ctLocal));
     EXPECT_EQ(owner.asked(), (Calls{"test", "read 3"}));
-    turn(settings->phHolidays);
+    turn(pageHandle(settings, ctHolidays));
     EXPECT_EQ(owner.asked(), (Calls{"test", "read 6"}));
 }
 
 TEST_F(SettingsOwnerTest, CancelAfterDefaultsReadsBackWhatDefaultsChanged) {
     owner.asked();
     click(idDefaultsButton);
-    turn(settings->phHolidays);
+    turn(pageHandle(settings, ctHolidays));
     click(idDefaultsButton);
     EXPECT_EQ(owner.asked(), (Calls{"defaults 5", "test", "read 6", "defaults 6"}));
     click(idCancelButton);
@@ -101,7 +102,7 @@ TEST_F(SettingsOwnerTest, CancelAfterDefaultsReadsBackWhatDefaultsChanged) {
 }
 
 TEST_F(SettingsOwnerTest, ApplyStoresThePageAndTellsTheOwnerOnceGone) {
-    turn(settings->phRegion1);
+    turn(pageHandle(settings, ctRegion1));
     owner.asked();
     click(idApplyButton);
     EXPECT_EQ(settings, nullptr);
@@ -111,15 +112,15 @@ TEST_F(SettingsOwnerTest, ApplyStoresThePageAndTellsTheOwnerOnceGone) {
 }
 
 TEST_F(SettingsOwnerTest, NoNoticeOnceTheOwnerWindowIsGone) {
-    turn(settings->phHolidays);
-    settings->applyTiming();
+    turn(pageHandle(settings, ctHolidays));
+    applyTiming(settings);
     owner.asked();
     delete settings.data();
     EXPECT_EQ(owner.asked(), (Calls{"applied"}));
 
     settings = new ASettingsWindow(&owner, new QWidget);
     settled();
-    settings->applyTiming();
+    applyTiming(settings);
     QWidget* other = settings->parentWidget();
     settings->setParent(nullptr, settings->windowFlags());
     delete other;

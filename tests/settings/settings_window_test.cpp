@@ -9,6 +9,7 @@
 #include "page_values.h"
 #include "profile_file.h"
 #include "read_file.h"
+#include "settings_insides.h"
 #include "settings_window.h"
 #include "spin_button.h"
 #include "test_views.h"
@@ -66,7 +67,7 @@ void writeProfileInteger(const std::string& section, const std::string& key, lon
     Profile("TRELX.INI").addOrReplaceElementWithKey(key, value, section);
 }
 
-class SettingsTest : public WindowTest {
+class SettingsTest : public WindowTest, protected SettingsInsides {
 protected:
     // A complete profile of the defaults with `callType` selected, and a main window on it.
     void startMain(unsigned callType = ctLongDist, std::vector<std::string> arguments = {}) {
@@ -96,17 +97,17 @@ protected:
     }
 
     static void turn(ASettingsWindow* settings, PageHandle page) {
-        settings->pNotebook->turnToPage(page);
+        notebook(settings)->turnToPage(page);
         settled();
     }
 
     // A button of the button bar, or Add and Delete of the Holidays page.
     static QPushButton* button(ASettingsWindow* settings, int id) {
-        if (QPushButton* bar = settings->pButtonFrame->pushButton(id)) {
+        if (QPushButton* bar = buttonFrame(settings)->pushButton(id)) {
             return bar;
         }
-        auto* page =
-            qobject_cast<DialogWindow*>(settings->pNotebook->pageWindow(settings->phHolidays));
+        auto* page = qobject_cast<DialogWindow*>(
+            notebook(settings)->pageWindow(pageHandle(settings, ctHolidays)));
         return page->pushButton(id);
     }
 
@@ -141,7 +142,7 @@ TEST_F(SettingsTest, FrameAndTabsAsTheWindowComesUp) {
     EXPECT_FALSE(settings->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(settings->windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    Notebook* notebook = settings->pNotebook;
+    Notebook* notebook = SettingsInsides::notebook(settings);
     QStringList texts;
     std::string kinds;
     std::string statusLines;
@@ -156,24 +157,27 @@ TEST_F(SettingsTest, FrameAndTabsAsTheWindowComesUp) {
     EXPECT_EQ(kinds, "MmmmmmM");
     EXPECT_EQ(statusLines, "-ssssss");
     EXPECT_EQ(notebook->pages(),
-              (std::vector<PageHandle>{settings->phCallTypes, settings->phLongDist,
-                                       settings->phRegion1, settings->phRegion2, settings->phLocal,
-                                       settings->phProvider, settings->phHolidays}));
-    QWidget* timing = notebook->pageWindow(settings->phLongDist);
-    for (PageHandle zone : {settings->phRegion1, settings->phRegion2, settings->phLocal}) {
+              (std::vector<PageHandle>{
+                  pageHandle(settings, ctCallSettings), pageHandle(settings, ctLongDist),
+                  pageHandle(settings, ctRegion1), pageHandle(settings, ctRegion2),
+                  pageHandle(settings, ctLocal), pageHandle(settings, ctProvider),
+                  pageHandle(settings, ctHolidays)}));
+    QWidget* timing = notebook->pageWindow(pageHandle(settings, ctLongDist));
+    for (PageHandle zone : {pageHandle(settings, ctRegion1), pageHandle(settings, ctRegion2),
+                            pageHandle(settings, ctLocal)}) {
         EXPECT_EQ(notebook->pageWindow(zone), timing);
     }
-    EXPECT_EQ(notebook->tabRect(settings->phCallTypes).size(), QSize(80, 30));
-    EXPECT_EQ(notebook->tabRect(settings->phLocal).size(), QSize(80, 25));
+    EXPECT_EQ(notebook->tabRect(pageHandle(settings, ctCallSettings)).size(), QSize(80, 30));
+    EXPECT_EQ(notebook->tabRect(pageHandle(settings, ctLocal)).size(), QSize(80, 25));
 
     // On top: Calltypes with the radio button of the profile's call type; the focus in the
     // notebook; the button bar a strip over the full width below it.
-    EXPECT_EQ(settings->checkTop(), ctCallSettings);
-    EXPECT_TRUE(settings->pCallRB[1]->isChecked()) << "Region II";
+    EXPECT_EQ(checkTop(settings), ctCallSettings);
+    EXPECT_TRUE(callRadio(settings, 1)->isChecked()) << "Region II";
     EXPECT_TRUE(notebook->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == notebook || !settings->isActiveWindow());
-    EXPECT_EQ(settings->pButtonFrame->width(), settings->width());
-    EXPECT_GE(settings->pButtonFrame->y(), notebook->geometry().bottom());
+    EXPECT_EQ(buttonFrame(settings)->width(), settings->width());
+    EXPECT_GE(buttonFrame(settings)->y(), notebook->geometry().bottom());
     EXPECT_NEAR(notebook->height() / double(settings->height()), 0.9, 0.02);
 }
 
@@ -185,24 +189,24 @@ TEST_F(SettingsTest, SpinButtonsTakeTheirRangesAndLimits) {
         int max;
         int limit;
     };
-    const Case cases[] = {{settings->pTimeSpin[0], 24, 2},    {settings->pTimeSpin[9], 24, 2},
-                          {settings->pTimeSpin[16], 1440, 4}, {settings->pTimeSpin[31], 9, 1},
-                          {settings->pRateSpin, 300, 3},      {settings->pDxSpin[0], 999, 3},
-                          {settings->pDxSpin[6], 50, 2},      {settings->pDxSpin[10], 9, 1},
-                          {settings->pDxSpin[11], 99, 2}};
+    const Case cases[] = {{timeSpin(settings, 0), 24, 2},    {timeSpin(settings, 9), 24, 2},
+                          {timeSpin(settings, 16), 1440, 4}, {timeSpin(settings, 31), 9, 1},
+                          {rateField(settings), 300, 3},     {dxSpin(settings, 0), 999, 3},
+                          {dxSpin(settings, 6), 50, 2},      {dxSpin(settings, 10), 9, 1},
+                          {dxSpin(settings, 11), 99, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.spin->minimum(), 0);
         EXPECT_EQ(c.spin->maximum(), c.max);
         EXPECT_EQ(c.spin->limit(), c.limit);
     }
-    EXPECT_EQ(settings->pCurrEF->maxLength(), 3);
+    EXPECT_EQ(currencyField(settings)->maxLength(), 3);
 }
 
 // The page-turn table: which radio button, which section is read into the model, what is shown.
 struct TurnCase {
     const char* name;
-    unsigned callType; // of the profile
-    PageHandle ASettingsWindow::*page;
+    unsigned callType;    // of the profile
+    int page;             // the CallType of the page
     int radio;            // pCallRB index selected afterwards; -1: as before the turn
     unsigned unitSeconds; // the P1 unit length the model and the page then hold
 };
@@ -219,79 +223,76 @@ TEST_P(PageTurn, ReadsThePagesSectionAndShowsIt) {
     writeProfileInteger("LOCAL", "DGebP", 7);
     Profile("TRELX.INI").addOrReplaceElementWithKey("Holi11", "01/06/ Dreikoenig", "HOLIDAY");
     ASettingsWindow* settings = openSettings();
-    settings->pCallRB[4]->setChecked(true); // a radio button the turn must move or leave
-    turn(settings, settings->phHolidays);
-    turn(settings, (*settings).*GetParam().page);
+    callRadio(settings, 4)->setChecked(true); // a radio button the turn must move or leave
+    turn(settings, pageHandle(settings, ctHolidays));
+    turn(settings, pageHandle(settings, GetParam().page));
 
     EXPECT_EQ(uTiVals[band::P1].uDurF.load(), GetParam().unitSeconds);
     if (GetParam().radio >= 0) {
-        EXPECT_TRUE(settings->pCallRB[GetParam().radio]->isChecked());
+        EXPECT_TRUE(callRadio(settings, GetParam().radio)->isChecked());
     } else {
-        EXPECT_TRUE(settings->pCallRB[4]->isChecked()) << "left as it was";
+        EXPECT_TRUE(callRadio(settings, 4)->isChecked()) << "left as it was";
     }
-    const int top = settings->checkTop();
+    const int top = checkTop(settings);
     if (top <= ctLocal) {
-        EXPECT_EQ(spinValue(settings->pTimeSpin[16]), int(GetParam().unitSeconds));
+        EXPECT_EQ(spinValue(timeSpin(settings, 16)), int(GetParam().unitSeconds));
     }
     if (top == ctProvider) {
-        EXPECT_EQ(spinValue(settings->pDxSpin[0]), 7);
+        EXPECT_EQ(spinValue(dxSpin(settings, 0)), 7);
     }
     if (top == ctHolidays) {
-        EXPECT_EQ(settings->pHoliCBx->itemText(0), "01/01/ Neujahr");
-        EXPECT_EQ(settings->pHoliCBx->itemText(1), "01/06/ Dreikoenig");
-        EXPECT_EQ(settings->uHoliItems, 11u);
+        EXPECT_EQ(holidayList(settings)->itemText(0), "01/01/ Neujahr");
+        EXPECT_EQ(holidayList(settings)->itemText(1), "01/06/ Dreikoenig");
+        EXPECT_EQ(holiItems(settings), 11u);
     }
-    EXPECT_EQ(spinValue(settings->pRateSpin), 12);
-    EXPECT_EQ(settings->pCurrEF->text(), "DM");
+    EXPECT_EQ(spinValue(rateField(settings)), 12);
+    EXPECT_EQ(currencyField(settings)->text(), "DM");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageTurn,
-    testing::Values(TurnCase{"long_distance", ctLocal, &ASettingsWindow::phLongDist, 0, 41},
-                    TurnCase{"region_1", ctLocal, &ASettingsWindow::phRegion1, 2, 42},
-                    TurnCase{"region_2", ctLocal, &ASettingsWindow::phRegion2, 1, 43},
-                    TurnCase{"local", ctLongDist, &ASettingsWindow::phLocal, 3, 44},
-                    TurnCase{"provider_reads_local", ctLongDist, &ASettingsWindow::phProvider, 4,
-                             44},
-                    TurnCase{"calltypes_read_the_selected_type", ctRegion1,
-                             &ASettingsWindow::phCallTypes, 2, 42},
-                    TurnCase{"holidays_leave_the_radio_buttons", ctRegion2,
-                             &ASettingsWindow::phHolidays, -1, 43}),
+    testing::Values(TurnCase{"long_distance", ctLocal, ctLongDist, 0, 41},
+                    TurnCase{"region_1", ctLocal, ctRegion1, 2, 42},
+                    TurnCase{"region_2", ctLocal, ctRegion2, 1, 43},
+                    TurnCase{"local", ctLongDist, ctLocal, 3, 44},
+                    TurnCase{"provider_reads_local", ctLongDist, ctProvider, 4, 44},
+                    TurnCase{"calltypes_read_the_selected_type", ctRegion1, ctCallSettings, 2, 42},
+                    TurnCase{"holidays_leave_the_radio_buttons", ctRegion2, ctHolidays, -1, 43}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SettingsTest, ARadioButtonTurnsToItsZoneAndStaysSelected) {
     startMain();
     writeProfileInteger("REG200", "DurFP1", 42);
     ASettingsWindow* settings = openSettings();
-    QTest::mouseClick(settings->pCallRB[2], Qt::LeftButton);
+    QTest::mouseClick(callRadio(settings, 2), Qt::LeftButton);
     settled();
-    EXPECT_EQ(settings->checkTop(), ctRegion1);
-    EXPECT_TRUE(settings->pCallRB[2]->isChecked());
-    EXPECT_EQ(spinValue(settings->pTimeSpin[16]), 42);
+    EXPECT_EQ(checkTop(settings), ctRegion1);
+    EXPECT_TRUE(callRadio(settings, 2)->isChecked());
+    EXPECT_EQ(spinValue(timeSpin(settings, 16)), 42);
 }
 
 TEST_F(SettingsTest, EditsNotAppliedAreGoneAfterATurn) {
     startMain();
     writeProfileInteger("LOCAL", "DurFP1", 44);
     ASettingsWindow* settings = openSettings();
-    turn(settings, settings->phLocal);
-    type(settings->pTimeSpin[16], "99");
-    EXPECT_EQ(spinValue(settings->pTimeSpin[16]), 99);
-    turn(settings, settings->phProvider);
-    turn(settings, settings->phLocal);
-    EXPECT_EQ(spinValue(settings->pTimeSpin[16]), 44) << "the profile's value again";
+    turn(settings, pageHandle(settings, ctLocal));
+    type(timeSpin(settings, 16), "99");
+    EXPECT_EQ(spinValue(timeSpin(settings, 16)), 99);
+    turn(settings, pageHandle(settings, ctProvider));
+    turn(settings, pageHandle(settings, ctLocal));
+    EXPECT_EQ(spinValue(timeSpin(settings, 16)), 44) << "the profile's value again";
 }
 
 TEST_F(SettingsTest, ApplyOnAZoneTabStoresItsBandsAndSelectsTheZone) {
     startMain(ctLongDist);
     ASettingsWindow* settings = openSettings();
     QPointer<ASettingsWindow> alive(settings);
-    turn(settings, settings->phRegion1);
-    type(settings->pTimeSpin[16], "30"); // Primary a.m. seconds
-    type(settings->pTimeSpin[27], "5");  // Night tenths
-    type(settings->pTimeSpin[25], "3");  // Secondary Night tenths
-    type(settings->pTimeSpin[30], "44"); // Weekend Night seconds
-    type(settings->pTimeSpin[9], "7");   // the end of S22
+    turn(settings, pageHandle(settings, ctRegion1));
+    type(timeSpin(settings, 16), "30"); // Primary a.m. seconds
+    type(timeSpin(settings, 27), "5");  // Night tenths
+    type(timeSpin(settings, 25), "3");  // Secondary Night tenths
+    type(timeSpin(settings, 30), "44"); // Weekend Night seconds
+    type(timeSpin(settings, 9), "7");   // the end of S22
     press(settings, idApplyButton);
 
     EXPECT_EQ(alive, nullptr) << "Apply closes the window";
@@ -306,20 +307,20 @@ TEST_F(SettingsTest, ApplyOnAZoneTabStoresItsBandsAndSelectsTheZone) {
     EXPECT_EQ(uTiVals[band::W22].uDurF.load(), 44u);
     EXPECT_NE(profileInteger("FAR", "DurFP1"), 30) << "another zone untouched";
     EXPECT_EQ(main->settingsChanged, 1);
-    EXPECT_EQ(main->pCallType->text(), "Region I");
+    EXPECT_EQ(pCallType(*main)->text(), "Region I");
 }
 
 TEST_F(SettingsTest, ApplyOnTheProviderPageStoresTheProfilesLocalBands) {
     startMain(ctLongDist);
     writeProfileInteger("LOCAL", "DurFP1", 44);
     ASettingsWindow* settings = openSettings();
-    turn(settings, settings->phLocal);
-    type(settings->pTimeSpin[16], "99"); // shown on the Local tab, not applied
-    turn(settings, settings->phProvider);
-    type(settings->pDxSpin[0], "8");
-    type(settings->pDxSpin[11], "55");
-    settings->pDollarCB->click();
-    const bool dollar = settings->pDollarCB->isChecked();
+    turn(settings, pageHandle(settings, ctLocal));
+    type(timeSpin(settings, 16), "99"); // shown on the Local tab, not applied
+    turn(settings, pageHandle(settings, ctProvider));
+    type(dxSpin(settings, 0), "8");
+    type(dxSpin(settings, 11), "55");
+    dollarBox(settings)->click();
+    const bool dollar = dollarBox(settings)->isChecked();
     press(settings, idApplyButton);
 
     EXPECT_EQ(profileInteger("FAR", "Call"), ctProvider);
@@ -328,42 +329,42 @@ TEST_F(SettingsTest, ApplyOnTheProviderPageStoresTheProfilesLocalBands) {
     EXPECT_EQ(profileInteger("LOCAL", "Dollar"), dollar ? 1 : 0);
     EXPECT_EQ(profileInteger("LOCAL", "DurFP1"), 44);
     EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 44u);
-    EXPECT_EQ(main->pCallType->text(), "Provider");
+    EXPECT_EQ(pCallType(*main)->text(), "Provider");
 }
 
 TEST_F(SettingsTest, ApplyOnTheCalltypesPageKeepsTheCallType) {
     startMain(ctRegion2);
     ASettingsWindow* settings = openSettings();
-    type(settings->pRateSpin, "23");
-    type(settings->pCurrEF, "EUR");
-    settings->pCallRB[0]->setChecked(true); // only turns pages: no call type of its own
+    type(rateField(settings), "23");
+    type(currencyField(settings), "EUR");
+    callRadio(settings, 0)->setChecked(true); // only turns pages: no call type of its own
     press(settings, idApplyButton);
     EXPECT_EQ(profileInteger("FAR", "Call"), ctRegion2);
     EXPECT_EQ(profileInteger("FAR", "Rate"), 23);
     EXPECT_EQ(profileText("FAR", "Currency"), "EUR");
     EXPECT_EQ(isCurr.get(), "EUR");
-    EXPECT_EQ(main->pCallType->text(), "Region II");
+    EXPECT_EQ(pCallType(*main)->text(), "Region II");
 }
 
 TEST_F(SettingsTest, DefaultsThenApplyOnTheCalltypesPageWriteLongDistance) {
     startMain(ctLocal);
     ASettingsWindow* settings = openSettings();
-    type(settings->pRateSpin, "23");
+    type(rateField(settings), "23");
     press(settings, idDefaultsButton);
-    EXPECT_EQ(spinValue(settings->pRateSpin), 12);
-    EXPECT_EQ(settings->pCurrEF->text(), "DM");
-    EXPECT_TRUE(settings->pCallRB[3]->isChecked()) << "the radio buttons stay";
+    EXPECT_EQ(spinValue(rateField(settings)), 12);
+    EXPECT_EQ(currencyField(settings)->text(), "DM");
+    EXPECT_TRUE(callRadio(settings, 3)->isChecked()) << "the radio buttons stay";
     press(settings, idApplyButton);
     EXPECT_EQ(profileInteger("FAR", "Call"), ctLongDist);
-    EXPECT_EQ(main->pCallType->text(), "Long Dist.");
+    EXPECT_EQ(pCallType(*main)->text(), "Long Dist.");
     EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 11u) << "the band table of Long Dist., not Local's";
 }
 
 TEST_F(SettingsTest, ApplyOnTheHolidaysPageStoresTheListInOrder) {
     startMain(ctRegion1);
     ASettingsWindow* settings = openSettings();
-    turn(settings, settings->phHolidays);
-    ComboBox* list = settings->pHoliCBx;
+    turn(settings, pageHandle(settings, ctHolidays));
+    ComboBox* list = holidayList(settings);
     while (list->count() > 2) {
         list->list()->setCurrentRow(0);
         press(settings, idDeleteButton);
@@ -429,12 +430,22 @@ enum class ApplyBy { mouse, tabAndSpace, tabAndEnter };
 
 struct RefusalCase {
     const char* name;
-    PageHandle ASettingsWindow::*page;
-    SpinButton* (*field)(ASettingsWindow*);
+    int page; // the CallType of the page
+    SpinButton* (*field)(const ASettingsWindow*);
     const char* typed;
     ApplyBy apply;
     const char* accepts; // what the refusal says
 };
+
+// The fields of the cases: a spin button of the timing or the provider page by its index.
+template <int index>
+SpinButton* timingField(const ASettingsWindow* s) {
+    return SettingsInsides::timeSpin(s, index);
+}
+template <int index>
+SpinButton* providerField(const ASettingsWindow* s) {
+    return SettingsInsides::dxSpin(s, index);
+}
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
     *out << c.name;
@@ -466,7 +477,7 @@ TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
     QPointer<ASettingsWindow> settings = openSettings();
     settings->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
-    turn(settings, (*settings).*GetParam().page);
+    turn(settings, pageHandle(settings, GetParam().page));
     // What the turn read into the model.
     const TariffInMemory shown = TariffInMemory::now();
     SpinButton* field = GetParam().field(settings);
@@ -483,7 +494,7 @@ TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
 
     ASSERT_NE(settings, nullptr) << "the window stays";
     EXPECT_TRUE(settings->isVisible());
-    EXPECT_EQ(settings->bApplied, 0);
+    EXPECT_EQ(applied(settings), 0);
     EXPECT_EQ(beeper.beeps().back(), (Beep{100, 110}));
     EXPECT_EQ(QApplication::focusWidget(), field) << "the field to mend";
     EXPECT_EQ(field->lineEdit()->selectedText(), GetParam().typed) << "as typed, selected";
@@ -492,7 +503,7 @@ TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
 
     // Seen as well as heard: the page's status line and the field's tooltip say what it takes,
     // until it holds a number of its range.
-    const QLabel* status = settings->pNotebook->statusLine();
+    const QLabel* status = notebook(settings)->statusLine();
     EXPECT_TRUE(status->isVisible());
     EXPECT_EQ(status->text(), GetParam().accepts);
     EXPECT_EQ(field->toolTip(), GetParam().accepts);
@@ -504,29 +515,22 @@ TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ApplyRefuses,
-    testing::Values(RefusalCase{"hour_30_by_the_mouse", &ASettingsWindow::phLocal,
-                                [](ASettingsWindow* s) { return s->pTimeSpin[0]; }, "30",
+    testing::Values(RefusalCase{"hour_30_by_the_mouse", ctLocal, &timingField<0>, "30",
                                 ApplyBy::mouse, "Digits only, 0 to 24"},
-                    RefusalCase{"end_hour_25_by_tab_and_space", &ASettingsWindow::phRegion1,
-                                [](ASettingsWindow* s) { return s->pTimeSpin[9]; }, "25",
+                    RefusalCase{"end_hour_25_by_tab_and_space", ctRegion1, &timingField<9>, "25",
                                 ApplyBy::tabAndSpace, "Digits only, 0 to 24"},
-                    RefusalCase{"seconds_1500_by_tab_and_enter", &ASettingsWindow::phLongDist,
-                                [](ASettingsWindow* s) { return s->pTimeSpin[16]; }, "1500",
-                                ApplyBy::tabAndEnter, "Digits only, 0 to 1440"},
-                    RefusalCase{"rate_301_by_the_mouse", &ASettingsWindow::phCallTypes,
-                                [](ASettingsWindow* s) { return s->pRateSpin; }, "301",
-                                ApplyBy::mouse, "Digits only, 0 to 300"},
-                    RefusalCase{"provider_hour_99_by_tab_and_space", &ASettingsWindow::phProvider,
-                                [](ASettingsWindow* s) { return s->pDxSpin[2]; }, "99",
-                                ApplyBy::tabAndSpace, "Digits only, 0 to 24"},
-                    RefusalCase{"communication_letters_by_the_mouse", &ASettingsWindow::phProvider,
-                                [](ASettingsWindow* s) { return s->pDxSpin[6]; }, "ab",
-                                ApplyBy::mouse, "Digits only, 0 to 50"},
-                    RefusalCase{"communication_51_by_tab_and_enter", &ASettingsWindow::phProvider,
-                                [](ASettingsWindow* s) { return s->pDxSpin[7]; }, "51",
-                                ApplyBy::tabAndEnter, "Digits only, 0 to 50"},
-                    RefusalCase{"empty_seconds_by_the_mouse", &ASettingsWindow::phLocal,
-                                [](ASettingsWindow* s) { return s->pTimeSpin[18]; }, "",
+                    RefusalCase{"seconds_1500_by_tab_and_enter", ctLongDist, &timingField<16>,
+                                "1500", ApplyBy::tabAndEnter, "Digits only, 0 to 1440"},
+                    RefusalCase{"rate_301_by_the_mouse", ctCallSettings,
+                                &SettingsInsides::rateField, "301", ApplyBy::mouse,
+                                "Digits only, 0 to 300"},
+                    RefusalCase{"provider_hour_99_by_tab_and_space", ctProvider, &providerField<2>,
+                                "99", ApplyBy::tabAndSpace, "Digits only, 0 to 24"},
+                    RefusalCase{"communication_letters_by_the_mouse", ctProvider, &providerField<6>,
+                                "ab", ApplyBy::mouse, "Digits only, 0 to 50"},
+                    RefusalCase{"communication_51_by_tab_and_enter", ctProvider, &providerField<7>,
+                                "51", ApplyBy::tabAndEnter, "Digits only, 0 to 50"},
+                    RefusalCase{"empty_seconds_by_the_mouse", ctLocal, &timingField<18>, "",
                                 ApplyBy::mouse, "Digits only, 0 to 1440"}),
     [](const auto& info) { return info.param.name; });
 
@@ -559,7 +563,7 @@ TEST_F(SettingsTest, AnotherWritersChangeWithItsTimePutBackSurvivesTheNextApply)
     }
     ASSERT_EQ(::utimensat(AT_FDCWD, "TRELX.INI", times, 0), 0);
 
-    SpinButton* rate = settings->pRateSpin;
+    SpinButton* rate = rateField(settings);
     QTest::mouseClick(rate->lineEdit(), Qt::LeftButton);
     QTest::keyClick(rate->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(rate->lineEdit(), "23");
@@ -575,8 +579,8 @@ TEST_F(ApplyRefuses, TakesANumberInRangeAsTyped) {
     ASettingsWindow* settings = openSettings();
     settings->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
-    turn(settings, settings->phLocal);
-    SpinButton* field = settings->pTimeSpin[0];
+    turn(settings, pageHandle(settings, ctLocal));
+    SpinButton* field = timeSpin(settings, 0);
     QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
     QTest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field->lineEdit(), "23");
@@ -589,35 +593,35 @@ TEST_F(ApplyRefuses, TakesANumberInRangeAsTyped) {
 TEST_F(SettingsTest, ApplyRefusesAnHourOutsideItsRangeAndAnEmptyHolidayList) {
     startMain();
     ASettingsWindow* settings = openSettings();
-    turn(settings, settings->phLocal);
-    type(settings->pTimeSpin[0], "30");
+    turn(settings, pageHandle(settings, ctLocal));
+    type(timeSpin(settings, 0), "30");
     press(settings, idApplyButton);
     EXPECT_TRUE(settings->isVisible());
-    EXPECT_EQ(settings->bApplied, 0);
+    EXPECT_EQ(applied(settings), 0);
     EXPECT_EQ(profileInteger("LOCAL", "StartP1"), 9);
     EXPECT_EQ(uTiVals[band::P1].uStart.load(), 9u);
     EXPECT_EQ(beeper.beeps().back(), (Beep{100, 110}));
-    EXPECT_EQ(QApplication::focusWidget() == settings->pTimeSpin[0] || !settings->isActiveWindow(),
+    EXPECT_EQ(QApplication::focusWidget() == timeSpin(settings, 0) || !settings->isActiveWindow(),
               true);
     press(settings, idUndoButton);
-    EXPECT_EQ(spinValue(settings->pTimeSpin[0]), 9) << "Undo shows the model's hour again";
-    EXPECT_NE(settings->pNotebook->statusText(settings->phLocal), "Digits only, 0 to 24")
+    EXPECT_EQ(spinValue(timeSpin(settings, 0)), 9) << "Undo shows the model's hour again";
+    EXPECT_NE(notebook(settings)->statusText(pageHandle(settings, ctLocal)), "Digits only, 0 to 24")
         << "the statement goes with the refused value";
 
-    turn(settings, settings->phHolidays);
-    while (settings->pHoliCBx->count() > 0) {
-        settings->pHoliCBx->list()->setCurrentRow(0);
+    turn(settings, pageHandle(settings, ctHolidays));
+    while (holidayList(settings)->count() > 0) {
+        holidayList(settings)->list()->setCurrentRow(0);
         press(settings, idDeleteButton);
     }
-    EXPECT_EQ(settings->uHoliItems, 0u);
+    EXPECT_EQ(holiItems(settings), 0u);
     press(settings, idApplyButton);
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(profileInteger("HOLIDAY", "HoliCnt"), 10);
-    EXPECT_EQ(settings->pNotebook->statusLine()->text(), "At least one Holiday needed");
-    type(settings->pHoliCBx->entry(), "05/01/ Maifeiertag");
+    EXPECT_EQ(notebook(settings)->statusLine()->text(), "At least one Holiday needed");
+    type(holidayList(settings)->entry(), "05/01/ Maifeiertag");
     press(settings, idAddButton);
-    EXPECT_EQ(settings->pNotebook->statusLine()->text(), "     ") << "Add says what it says";
-    EXPECT_TRUE(settings->pHoliCBx->entry()->toolTip().isEmpty());
+    EXPECT_EQ(notebook(settings)->statusLine()->text(), "     ") << "Add says what it says";
+    EXPECT_TRUE(holidayList(settings)->entry()->toolTip().isEmpty());
     press(settings, idCancelButton);
     EXPECT_EQ(main->settingsChanged, 0);
 }
@@ -626,42 +630,42 @@ TEST_F(SettingsTest, UndoAfterDefaultsShowsTheDefaults) {
     startMain();
     writeProfileInteger("REG50", "DurFP1", 43);
     ASettingsWindow* settings = openSettings();
-    turn(settings, settings->phRegion2);
-    EXPECT_EQ(spinValue(settings->pTimeSpin[16]), 43);
+    turn(settings, pageHandle(settings, ctRegion2));
+    EXPECT_EQ(spinValue(timeSpin(settings, 16)), 43);
     press(settings, idDefaultsButton);
-    const int defaultUnit = spinValue(settings->pTimeSpin[16]);
+    const int defaultUnit = spinValue(timeSpin(settings, 16));
     EXPECT_NE(defaultUnit, 43);
-    type(settings->pTimeSpin[16], "5");
+    type(timeSpin(settings, 16), "5");
     press(settings, idUndoButton);
-    EXPECT_EQ(spinValue(settings->pTimeSpin[16]), defaultUnit);
+    EXPECT_EQ(spinValue(timeSpin(settings, 16)), defaultUnit);
 }
 
 TEST_F(SettingsTest, TheDollarCheckBoxColoursTheExchangeRate) {
     startMain();
     ASettingsWindow* settings = openSettings();
-    turn(settings, settings->phProvider);
-    SpinButton* rate[2] = {settings->pDxSpin[10], settings->pDxSpin[11]};
+    turn(settings, pageHandle(settings, ctProvider));
+    SpinButton* rate[2] = {dxSpin(settings, 10), dxSpin(settings, 11)};
     const QColor gray = rate[0]->palette().color(QPalette::Disabled, QPalette::Text);
     ASSERT_NE(gray, QColor(Qt::black));
-    const bool checked = settings->pDollarCB->isChecked();
+    const bool checked = dollarBox(settings)->isChecked();
     const int values[2] = {spinValue(rate[0]), spinValue(rate[1])};
     for (int click = 0; click < 2; ++click) {
-        settings->pDollarCB->click();
-        const QColor expected = settings->pDollarCB->isChecked() ? QColor(Qt::black) : gray;
+        dollarBox(settings)->click();
+        const QColor expected = dollarBox(settings)->isChecked() ? QColor(Qt::black) : gray;
         for (SpinButton* spin : rate) {
             EXPECT_EQ(spin->palette().color(QPalette::Active, QPalette::Text), expected);
             EXPECT_TRUE(spin->isEnabled());
         }
     }
-    EXPECT_EQ(settings->pDollarCB->isChecked(), checked);
+    EXPECT_EQ(dollarBox(settings)->isChecked(), checked);
     EXPECT_EQ(spinValue(rate[0]), values[0]);
     EXPECT_EQ(spinValue(rate[1]), values[1]);
 
     // A model without dollars clears the box whatever the user set.
     bDollar = 0;
-    settings->pDollarCB->setChecked(true);
-    settings->ValsToPage(ctProvider);
-    EXPECT_FALSE(settings->pDollarCB->isChecked());
+    dollarBox(settings)->setChecked(true);
+    valsToPage(settings, ctProvider);
+    EXPECT_FALSE(dollarBox(settings)->isChecked());
     EXPECT_EQ(rate[1]->palette().color(QPalette::Active, QPalette::Text), gray);
 }
 
@@ -671,14 +675,16 @@ protected:
         SettingsTest::SetUp();
         startMain();
         settings = openSettings();
-        turn(settings, settings->phHolidays);
-        list = settings->pHoliCBx;
+        turn(settings, pageHandle(settings, ctHolidays));
+        list = holidayList(settings);
     }
     void add(const QString& text) {
         list->entry()->setText(text);
         press(settings, idAddButton);
     }
-    QString status() const { return settings->pNotebook->statusText(settings->phHolidays); }
+    QString status() const {
+        return notebook(settings)->statusText(pageHandle(settings, ctHolidays));
+    }
     QStringList items() const {
         QStringList all;
         for (int i = 0; i < list->count(); ++i) {
@@ -692,9 +698,9 @@ protected:
 };
 
 TEST_F(HolidayPageTest, AddsInAscendingOrderUpToTwelve) {
-    ASSERT_EQ(settings->uHoliItems, 11u);
+    ASSERT_EQ(holiItems(settings), 11u);
     add("02/14/ Valentin");
-    EXPECT_EQ(settings->uHoliItems, 12u);
+    EXPECT_EQ(holiItems(settings), 12u);
     const int at = items().indexOf("02/14/ Valentin");
     ASSERT_GT(at, 0);
     EXPECT_LT(items()[at - 1], items()[at]);
@@ -706,7 +712,7 @@ TEST_F(HolidayPageTest, AddsInAscendingOrderUpToTwelve) {
     EXPECT_EQ(status(), "Too many Holidays") << "the count before the format";
     EXPECT_EQ(list->count(), 12);
     EXPECT_EQ(beeper.beeps().back(), (Beep{100, 110}));
-    EXPECT_EQ(settings->pNotebook->statusLine()->text(), "Too many Holidays");
+    EXPECT_EQ(notebook(settings)->statusLine()->text(), "Too many Holidays");
 }
 
 struct EntryCase {
@@ -744,18 +750,18 @@ TEST_F(HolidayPageTest, DeleteRemovesTheSelectedEntryAndClearsTheStatus) {
     press(settings, idDeleteButton);
     EXPECT_EQ(status(), "     ") << "cleared first, whether or not one is selected";
     EXPECT_EQ(list->count(), 11);
-    EXPECT_EQ(settings->uHoliItems, 11u);
+    EXPECT_EQ(holiItems(settings), 11u);
 
     const QString second = list->itemText(1);
     list->list()->setCurrentRow(0);
     press(settings, idDeleteButton);
     EXPECT_EQ(list->count(), 10);
-    EXPECT_EQ(settings->uHoliItems, 10u);
+    EXPECT_EQ(holiItems(settings), 10u);
     EXPECT_EQ(list->itemText(0), second);
 }
 
 TEST_F(HolidayPageTest, ATextAlreadyShownIsNotSetAgain) {
-    QSignalSpy set(settings->pNotebook, &Notebook::statusTextSet);
+    QSignalSpy set(notebook(settings), &Notebook::statusTextSet);
     add("1/1/");
     add("1/1/");
     // First: blank, wrong format; second: blank, wrong format again: four texts, each a change.
@@ -772,9 +778,9 @@ TEST_F(HolidayPageTest, TheOnlyEntryDeletedThenAddingStartsAgain) {
         list->list()->setCurrentRow(0);
         press(settings, idDeleteButton);
     }
-    EXPECT_EQ(settings->uHoliItems, 0u);
+    EXPECT_EQ(holiItems(settings), 0u);
     add("05/01/ Maifeiertag");
-    EXPECT_EQ(settings->uHoliItems, 1u);
+    EXPECT_EQ(holiItems(settings), 1u);
     EXPECT_EQ(items(), QStringList{"05/01/ Maifeiertag"});
 }
 
@@ -799,11 +805,15 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, Closing,
     testing::Values(
         CloseCase{"cancel",
-                  [](ASettingsWindow* s) { s->pButtonFrame->pushButton(idCancelButton)->click(); },
+                  [](ASettingsWindow* s) {
+                      SettingsInsides::buttonFrame(s)->pushButton(idCancelButton)->click();
+                  },
                   0},
         CloseCase{"close_button", [](ASettingsWindow* s) { s->close(); }, 0},
         CloseCase{"apply",
-                  [](ASettingsWindow* s) { s->pButtonFrame->pushButton(idApplyButton)->click(); },
+                  [](ASettingsWindow* s) {
+                      SettingsInsides::buttonFrame(s)->pushButton(idApplyButton)->click();
+                  },
                   1}),
     [](const auto& info) { return info.param.name; });
 
@@ -812,7 +822,7 @@ enum class CloseBy { cancel, closeButton, escape };
 struct ReadBackCase {
     const char* name;
     unsigned callType; // of the profile
-    PageHandle ASettingsWindow::*page;
+    int page;          // the CallType of the page
     CloseBy close;
 };
 
@@ -868,7 +878,7 @@ TEST_P(ClosingWithoutApply, LeavesTheTariffAsTheProfileHoldsIt) {
 
     QPointer<ASettingsWindow> settings = openSettings();
     settings->activateWindow();
-    turn(settings, (*settings).*GetParam().page);
+    turn(settings, pageHandle(settings, GetParam().page));
     QTest::mouseClick(button(settings, idDefaultsButton), Qt::LeftButton);
     settled();
     ASSERT_NE(TariffInMemory::now().bands == before.bands &&
@@ -886,18 +896,16 @@ TEST_P(ClosingWithoutApply, LeavesTheTariffAsTheProfileHoldsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ClosingWithoutApply,
-    testing::Values(
-        ReadBackCase{"calltypes_cancel", ctRegion1, &ASettingsWindow::phCallTypes, CloseBy::cancel},
-        ReadBackCase{"calltypes_escape", ctProvider, &ASettingsWindow::phCallTypes,
-                     CloseBy::escape},
-        ReadBackCase{"other_zone_close_button", ctRegion1, &ASettingsWindow::phRegion2,
-                     CloseBy::closeButton},
-        ReadBackCase{"selected_zone_escape", ctLocal, &ASettingsWindow::phLocal, CloseBy::escape},
-        ReadBackCase{"provider_cancel", ctRegion2, &ASettingsWindow::phProvider, CloseBy::cancel},
-        ReadBackCase{"provider_selected_close_button", ctProvider, &ASettingsWindow::phProvider,
-                     CloseBy::closeButton},
-        ReadBackCase{"holidays_escape", ctLongDist, &ASettingsWindow::phHolidays, CloseBy::escape},
-        ReadBackCase{"holidays_cancel", ctLocal, &ASettingsWindow::phHolidays, CloseBy::cancel}),
+    testing::Values(ReadBackCase{"calltypes_cancel", ctRegion1, ctCallSettings, CloseBy::cancel},
+                    ReadBackCase{"calltypes_escape", ctProvider, ctCallSettings, CloseBy::escape},
+                    ReadBackCase{"other_zone_close_button", ctRegion1, ctRegion2,
+                                 CloseBy::closeButton},
+                    ReadBackCase{"selected_zone_escape", ctLocal, ctLocal, CloseBy::escape},
+                    ReadBackCase{"provider_cancel", ctRegion2, ctProvider, CloseBy::cancel},
+                    ReadBackCase{"provider_selected_close_button", ctProvider, ctProvider,
+                                 CloseBy::closeButton},
+                    ReadBackCase{"holidays_escape", ctLongDist, ctHolidays, CloseBy::escape},
+                    ReadBackCase{"holidays_cancel", ctLocal, ctHolidays, CloseBy::cancel}),
     [](const auto& info) { return info.param.name; });
 
 // An Apply stores its page only; what Defaults put into the model on another page is read back.
@@ -905,12 +913,12 @@ TEST_F(ClosingWithoutApply, ApplyOfAnotherPageReadsBackWhatDefaultsChanged) {
     startOnOwnTariff(ctRegion1);
     const TariffInMemory before = TariffInMemory::now();
     ASettingsWindow* settings = openSettings();
-    for (PageHandle page : {settings->phHolidays, settings->phProvider}) {
+    for (PageHandle page : {pageHandle(settings, ctHolidays), pageHandle(settings, ctProvider)}) {
         turn(settings, page);
         press(settings, idDefaultsButton);
     }
-    turn(settings, settings->phCallTypes);
-    type(settings->pRateSpin, "25");
+    turn(settings, pageHandle(settings, ctCallSettings));
+    type(rateField(settings), "25");
     QTest::mouseClick(button(settings, idApplyButton), Qt::LeftButton);
     settled();
 
@@ -926,20 +934,20 @@ TEST_F(ClosingWithoutApply, ApplyOfAnotherPageReadsBackWhatDefaultsChanged) {
 TEST_F(SettingsTest, EscapeFromAnyFieldIsCancel) {
     startMain();
     struct Field {
-        PageHandle ASettingsWindow::*page;
+        int page; // the CallType of the page
         std::function<QWidget*(ASettingsWindow*)> widget;
     };
     const Field fields[] = {
-        {&ASettingsWindow::phLocal, [](ASettingsWindow* s) { return s->pTimeSpin[0]; }},
-        {&ASettingsWindow::phLocal, [](ASettingsWindow* s) { return s->pNotebook->tabBar(); }},
-        {&ASettingsWindow::phCallTypes, [](ASettingsWindow* s) { return s->pCurrEF; }},
-        {&ASettingsWindow::phHolidays, [](ASettingsWindow* s) { return s->pHoliCBx->list(); }},
-        {&ASettingsWindow::phProvider, [](ASettingsWindow* s) { return s->pDollarCB; }},
+        {ctLocal, &timingField<0>},
+        {ctLocal, [](ASettingsWindow* s) { return notebook(s)->tabBar(); }},
+        {ctCallSettings, [](ASettingsWindow* s) { return currencyField(s); }},
+        {ctHolidays, [](ASettingsWindow* s) { return holidayList(s)->list(); }},
+        {ctProvider, [](ASettingsWindow* s) { return dollarBox(s); }},
     };
     for (const Field& field : fields) {
         QPointer<ASettingsWindow> settings = openSettings();
         settings->activateWindow();
-        turn(settings, (*settings).*field.page);
+        turn(settings, pageHandle(settings, field.page));
         QWidget* focus = field.widget(settings);
         focus->setFocus();
         QTest::keyClicks(focus, "5");
@@ -974,7 +982,7 @@ TEST_F(SettingsTest, ClosingPutsBackTheBandTableOfTheSelectedCallType) {
     writeProfileInteger("REG200", "DurFP1", 42);
     writeProfileInteger("LOCAL", "DurFP1", 44);
     ASettingsWindow* settings = openSettings();
-    turn(settings, settings->phRegion1);
+    turn(settings, pageHandle(settings, ctRegion1));
     ASSERT_EQ(uTiVals[band::P1].uDurF.load(), 42u);
     press(settings, idCancelButton);
     EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 44u);
@@ -985,17 +993,17 @@ TEST_F(SettingsTest, ApplyOnTheHolidaysPageLeavesTheBandTableOfTheSelectedCallTy
     writeProfileInteger("REG50", "DurFP1", 43);
     writeProfileInteger("LOCAL", "DurFP1", 44);
     ASettingsWindow* settings = openSettings();
-    turn(settings, settings->phRegion2);
-    turn(settings, settings->phHolidays);
+    turn(settings, pageHandle(settings, ctRegion2));
+    turn(settings, pageHandle(settings, ctHolidays));
     press(settings, idApplyButton);
     EXPECT_EQ(uTiVals[band::P1].uDurF.load(), 44u);
-    EXPECT_EQ(main->pCallType->text(), "Local");
+    EXPECT_EQ(pCallType(*main)->text(), "Local");
 }
 
 TEST_F(SettingsTest, HelpShowsTheSettingsPanelFromAnyPage) {
     startMain();
     ASettingsWindow* settings = openSettings();
-    turn(settings, settings->phProvider);
+    turn(settings, pageHandle(settings, ctProvider));
     press(settings, idHelpButton);
     ASSERT_NE(hwnHelp, nullptr);
     EXPECT_TRUE(hwnHelp->isVisible());
@@ -1008,17 +1016,17 @@ TEST_F(SettingsTest, F1GivesThePanelOfTheFocusedControlOrItsPage) {
     startMain();
     ASettingsWindow* settings = openSettings();
     ASSERT_NE(hwnHelp, nullptr);
-    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pRateSpin), 450);
-    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pCallRB[2]), 432) << "Region I";
-    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pTimeSpin[5]), 420) << "the timing page's";
-    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pDxSpin[11]), 475);
+    EXPECT_EQ(hwnHelp->helpPanelFor(rateField(settings)), 450);
+    EXPECT_EQ(hwnHelp->helpPanelFor(callRadio(settings, 2)), 432) << "Region I";
+    EXPECT_EQ(hwnHelp->helpPanelFor(timeSpin(settings, 5)), 420) << "the timing page's";
+    EXPECT_EQ(hwnHelp->helpPanelFor(dxSpin(settings, 11)), 475);
     EXPECT_EQ(hwnHelp->helpPanelFor(button(settings, idApplyButton)), 610);
-    EXPECT_EQ(hwnHelp->helpPanelFor(settings->pNotebook->tabBar()), idPanelSettings);
+    EXPECT_EQ(hwnHelp->helpPanelFor(notebook(settings)->tabBar()), idPanelSettings);
 }
 
 struct F1Case {
     const char* name;
-    PageHandle ASettingsWindow::*page;
+    int page;    // the CallType of the page
     int control; // 0: the button bar's Apply
     int panel;
 };
@@ -1028,12 +1036,12 @@ class F1InTheSettings : public SettingsTest, public testing::WithParamInterface<
 TEST_P(F1InTheSettings, GivesThePanelOfTheFocusedControl) {
     startMain();
     ASettingsWindow* settings = openSettings();
-    turn(settings, settings->*GetParam().page);
+    turn(settings, pageHandle(settings, GetParam().page));
     QWidget* control = GetParam().control != 0
-                           ? qobject_cast<DialogWindow*>(
-                                 settings->pNotebook->pageWindow(settings->*GetParam().page))
+                           ? qobject_cast<DialogWindow*>(notebook(settings)->pageWindow(
+                                                             pageHandle(settings, GetParam().page)))
                                  ->control(GetParam().control)
-                           : settings->pButtonFrame->control(idApplyButton);
+                           : buttonFrame(settings)->control(idApplyButton);
     ASSERT_NE(control, nullptr);
     QWidget* focused = control->focusProxy() != nullptr ? control->focusProxy() : control;
     focused->setFocus();
@@ -1054,15 +1062,14 @@ TEST_P(F1InTheSettings, GivesThePanelOfTheFocusedControl) {
     EXPECT_TRUE(settings->screen()->availableGeometry().contains(hwnHelp->frameGeometry()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, F1InTheSettings,
-    testing::Values(F1Case{"charge_per_unit", &ASettingsWindow::phCallTypes, idRate, 450},
-                    F1Case{"timing_field_gives_its_page", &ASettingsWindow::phLongDist, idStartP1,
-                           420},
-                    F1Case{"exchange_rate", &ASettingsWindow::phProvider, idCCurC, 475},
-                    F1Case{"holiday_list", &ASettingsWindow::phHolidays, idHoliCBx, 520},
-                    F1Case{"apply_button", &ASettingsWindow::phCallTypes, 0, 610}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Controls, F1InTheSettings,
+                         testing::Values(F1Case{"charge_per_unit", ctCallSettings, idRate, 450},
+                                         F1Case{"timing_field_gives_its_page", ctLongDist,
+                                                idStartP1, 420},
+                                         F1Case{"exchange_rate", ctProvider, idCCurC, 475},
+                                         F1Case{"holiday_list", ctHolidays, idHoliCBx, 520},
+                                         F1Case{"apply_button", ctCallSettings, 0, 610}),
+                         [](const auto& info) { return info.param.name; });
 
 // Each window answers its own turns; hwnset names the newest.
 TEST_F(SettingsTest, TwoWindowsOpenEachAnswersItsOwnTurns) {
@@ -1074,19 +1081,19 @@ TEST_F(SettingsTest, TwoWindowsOpenEachAnswersItsOwnTurns) {
     EXPECT_NE(first, second);
     EXPECT_EQ(hwnset, second);
 
-    turn(first, first->phRegion1);
-    EXPECT_EQ(spinValue(first->pTimeSpin[16]), 42);
-    EXPECT_TRUE(first->pCallRB[2]->isChecked());
-    EXPECT_EQ(second->checkTop(), ctCallSettings);
-    EXPECT_TRUE(second->pCallRB[0]->isChecked()) << "the newer window did not take the turn";
+    turn(first, pageHandle(first, ctRegion1));
+    EXPECT_EQ(spinValue(timeSpin(first, 16)), 42);
+    EXPECT_TRUE(callRadio(first, 2)->isChecked());
+    EXPECT_EQ(checkTop(second), ctCallSettings);
+    EXPECT_TRUE(callRadio(second, 0)->isChecked()) << "the newer window did not take the turn";
 
-    turn(second, second->phRegion2);
+    turn(second, pageHandle(second, ctRegion2));
     press(second, idCancelButton);
     EXPECT_EQ(hwnset, nullptr) << "the newest is gone; the handle is no other window's";
 
-    turn(first, first->phLongDist);
-    turn(first, first->phRegion1);
-    EXPECT_EQ(spinValue(first->pTimeSpin[16]), 42) << "still answered after the newer closed";
+    turn(first, pageHandle(first, ctLongDist));
+    turn(first, pageHandle(first, ctRegion1));
+    EXPECT_EQ(spinValue(timeSpin(first, 16)), 42) << "still answered after the newer closed";
     press(first, idApplyButton);
     EXPECT_EQ(profileInteger("REG200", "DurFP1"), 42);
     EXPECT_EQ(profileInteger("FAR", "Call"), ctRegion1);
@@ -1100,18 +1107,18 @@ TEST_F(SettingsTest, AnnouncedChangeEvaluatesTheLoadedLogAgainWithTheNewUnits) {
     const std::vector<std::string> before = main->pListBox->lines();
 
     ASettingsWindow* settings = openSettings();
-    turn(settings, settings->phLocal);
+    turn(settings, pageHandle(settings, ctLocal));
     for (int i = 16; i < 32; i += 2) {
-        type(settings->pTimeSpin[i], "30"); // every band a longer unit: fewer units each day
+        type(timeSpin(settings, i), "30"); // every band a longer unit: fewer units each day
     }
     press(settings, idApplyButton);
     EXPECT_FALSE(main->pMenuBar->isItemEnabled(idOpen));
-    EXPECT_EQ(main->pCallType->text(), "Local");
+    EXPECT_EQ(pCallType(*main)->text(), "Local");
     ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
 
     CollectingView expected;
     BandTable work;
-    readFile(sampleLog, main->columnLabels(), work, expected);
+    readFile(sampleLog, columnLabels(*main), work, expected);
     EXPECT_EQ(main->pListBox->lines(), expected.lines);
     EXPECT_EQ(main->pStatusText->text(), fromCp850(expected.status));
     EXPECT_NE(main->pListBox->lines(), before);
@@ -1122,9 +1129,9 @@ TEST_F(SettingsTest, AnnouncedChangeClosesTheDetailsOfTheLogEvaluatedBefore) {
     startMain(ctLongDist, {"/ENGLISH", sampleLog});
     ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
     main->setupDetails(main->pListBox->text(0));
-    ASSERT_EQ(main->bDetails, 1);
+    ASSERT_EQ(bDetails(*main), 1);
     EXPECT_TRUE(main->command(idSettingsChanged));
-    EXPECT_EQ(main->bDetails, 0);
+    EXPECT_EQ(bDetails(*main), 0);
     EXPECT_EQ(main->pListBox->count(), 0) << "cleared before the read fills it again";
     ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
 }
@@ -1134,7 +1141,7 @@ TEST_F(SettingsTest, AnnouncedChangeWithoutALogOnlySetsTheLabel) {
     uCall = ctProvider;
     EXPECT_TRUE(main->command(idSettingsChanged));
     EXPECT_EQ(workersRunning(), 0);
-    EXPECT_EQ(main->pCallType->text(), "Provider");
+    EXPECT_EQ(pCallType(*main)->text(), "Provider");
     EXPECT_TRUE(main->pMenuBar->isItemEnabled(idOpen));
     EXPECT_EQ(main->pStatusText->text(), " Open a *.CIS File");
 }
@@ -1146,7 +1153,7 @@ TEST_F(SettingsTest, AnnouncedChangeWhileAReadRunsStartsNoOther) {
     uCall = ctRegion2;
     main->command(idSettingsChanged);
     EXPECT_LE(workersRunning(), 1);
-    EXPECT_EQ(main->pCallType->text(), "Region II");
+    EXPECT_EQ(pCallType(*main)->text(), "Region II");
     ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }, 60000));
     EXPECT_EQ(main->pListBox->count(), 3000) << "one read's lines, not two";
 }
