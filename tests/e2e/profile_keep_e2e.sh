@@ -15,7 +15,6 @@ source "$here/user_lib.sh"
 require_tools awk:mawk perl:perl-base
 
 golden="$here/../tariff/first_start.ini"
-settings_title='^Trelvix  2.0b - Settings$'
 
 read_settings_layout
 
@@ -51,15 +50,6 @@ main_window() {
         fail "no main window: $(cat "$work/program.log")"
 }
 
-open_settings() {
-    focus "$main"
-    xdotool key --clearmodifiers alt+o
-    sleep 0.5
-    xdotool key --clearmodifiers s
-    settings=$(wait_for_window "$settings_title" "$window_limit") || fail "no settings window"
-    focus "$settings"
-    sleep 1
-}
 
 # The first start's profile with the call type CALL: a sound layout, a wrong value.
 wrong_profile() {

@@ -18,20 +18,9 @@ source "$(dirname "$0")/e2e_lib.sh" "$@"
 source "$here/user_lib.sh"
 require_tools awk:mawk
 
-settings_title='^Trelvix  2.0b - Settings$'
 log_name=LOG03-96.CIS
 
 read_settings_layout
-
-open_settings() {
-    focus "$main"
-    xdotool key --clearmodifiers alt+o
-    sleep 0.5
-    xdotool key --clearmodifiers s
-    settings=$(wait_for_window "$settings_title" "$window_limit") || fail "no settings window"
-    focus "$settings"
-    sleep 1 # the first page turn reads the profile
-}
 
 turn_to() {
     click "$settings" tab "$1"

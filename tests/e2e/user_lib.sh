@@ -8,10 +8,12 @@
 #   expected_lines LOG     the day lines and totals line that the log gives on a first start
 #   read_settings_layout   where the settings window's parts stand, into $work/layout; then
 #                          `where PART...` gives one's X Y and `click WINDOW PART...` clicks it
+#   open_settings          Options, Settings... by Alt+O, S in $main; sets $settings
 
 require_tools xclip:xclip
 
 nothing_copied='(nothing copied)'
+settings_title='^Trelvix  2.0b - Settings$'
 focus() {
     activate "$1"
     sleep 0.2
@@ -60,4 +62,14 @@ click() {
     # shellcheck disable=SC2086
     xdotool mousemove --window "$window" $xy click 1
     sleep 0.5
+}
+
+open_settings() {
+    focus "$main"
+    xdotool key --clearmodifiers alt+o
+    sleep 0.5
+    xdotool key --clearmodifiers s
+    settings=$(wait_for_window "$settings_title" "$window_limit") || fail "no settings window"
+    focus "$settings"
+    sleep 1 # the first page turn reads the profile
 }
