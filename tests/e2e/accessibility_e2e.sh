@@ -99,19 +99,18 @@ call_type_read() {
 wait_until "$window_limit" call_type_read ||
     fail "the call-type label read: $("$python" "$here/a11y_reader.py" labels "^$main_title\$")"
 
-step "the About box"
-focus "$main"
-xdotool key --clearmodifiers alt+h a
-about=$(wait_for_window '^About Trelvix$' "$window_limit") || fail "no About box"
-read_window about '^About Trelvix$'
-close_with_alt_f4 "$about" || fail "Alt+F4 left the About box open"
-
-step "the help window"
-focus "$main"
-xdotool key --clearmodifiers alt+h c
-help=$(wait_for_window '^TRELX 2.0b Help$' "$window_limit") || fail "no help window"
-read_window help '^TRELX 2.0b Help$'
-close_with_alt_f4 "$help" || fail "Alt+F4 left the help window open"
+# A window of the Help menu opened by KEY, read as NAME, then closed: read_help_item KEY NAME TITLE
+read_help_item() {
+    local key=$1 name=$2 title=$3 opened
+    step "the $name window"
+    focus "$main"
+    xdotool key --clearmodifiers alt+h "$key"
+    opened=$(wait_for_window "$title" "$window_limit") || fail "no $name window"
+    read_window "$name" "$title"
+    close_with_alt_f4 "$opened" || fail "Alt+F4 left the $name window open"
+}
+read_help_item a about '^About Trelvix$'
+read_help_item c help '^TRELX 2.0b Help$'
 
 # With the accessibility bridge's connections open to the end: the program still ends cleanly.
 step "Alt+F4 ends the program"

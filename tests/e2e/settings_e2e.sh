@@ -86,11 +86,8 @@ window_pixels "$window" "$work/before"
 
 # 2. The settings by keys.
 step "Settings, by Alt+O, S"
-activate "$window"
-xdotool key --clearmodifiers alt+o
-sleep 0.5
-xdotool key --clearmodifiers s
-settings=$(wait_for_window '^Trelvix  2.0b - Settings$' "$window_limit") || fail "no settings window"
+main=$window
+open_settings
 echo "settings window $settings"
 step "the Local page: 60 into the first unit length"
 activate "$settings"
