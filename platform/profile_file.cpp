@@ -216,10 +216,16 @@ void Profile::addOrReplaceElements(const std::vector<ProfileElement>& elements) 
     saveSections(fileName_, defaultSection_, writer, lockedSections(fileName_, writer), elements);
 }
 
-std::string keepAndAddOrReplaceElements(const std::string& fileName,
-                                        const std::vector<ProfileElement>& elements) {
+std::optional<std::string> keepAndAddOrReplaceElements(const std::string& fileName,
+                                                       const std::vector<ProfileElement>& elements,
+                                                       const std::optional<FileState>& judged) {
     checkProfileElements(elements, {}, fileName);
+    storedProfileState(fileName); // a name that is no file is told as every read tells it
     ProfileWriter writer(fileName);
+    const bool emptyNowAndThen = writer.state().size == 0 && (!judged || judged->size == 0);
+    if (!emptyNowAndThen && writer.state() != judged) {
+        return std::nullopt;
+    }
     const std::string kept = writer.state().size == 0 ? std::string() : writer.keepCopy();
     ProfileSections sections;
     try {

@@ -20,6 +20,7 @@
 #include "profile_error.h"
 #include "profile_layout.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,5 +73,11 @@ private:
 // (profile_storage.h: TRELX.BAK, then TRELX.BAK.1 ...), in one read-modify-save. A damaged file
 // is kept and then replaced by a profile of `elements` alone. Gives the copy's name; empty when
 // there was no file, or an empty one, to keep.
-std::string keepAndAddOrReplaceElements(const std::string& fileName,
-                                        const std::vector<ProfileElement>& elements);
+//
+// `judged` is the state of the file that the caller found wrong (none: no file). When the file
+// is no longer that one, another program has written it since (a first start of its own, say),
+// and the verdict no longer holds: nothing is kept or written, and none is given, so that the
+// caller looks at the profile again. A missing and an empty file count as the same profile.
+std::optional<std::string> keepAndAddOrReplaceElements(const std::string& fileName,
+                                                       const std::vector<ProfileElement>& elements,
+                                                       const std::optional<FileState>& judged);

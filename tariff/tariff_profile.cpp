@@ -323,6 +323,8 @@ std::vector<ProfileElement> replacementOf(ProfileUi& ui,
     return all;
 }
 
+int write(ProfileUi& ui, const std::vector<ProfileElement>& writes);
+
 // A write that met a damaged profile: the user learns that what the model holds is used but not
 // stored, and may have the file replaced, after it is kept. 1 when it was replaced.
 int offerReplacement(ProfileUi& ui, const ProfileError& damage,
@@ -343,7 +345,14 @@ int offerReplacement(ProfileUi& ui, const ProfileError& damage,
         return 0;
     }
     const std::vector<ProfileElement> all = replacementOf(ui, writes);
-    return attempt(ui, damagedLater, [&] { keepAndAddOrReplaceElements(fileName, all); });
+    bool changedSince = false;
+    const int replaced = attempt(ui, damagedLater, [&] {
+        changedSince = !keepAndAddOrReplaceElements(fileName, all, damage.damagedFile());
+    });
+    if (changedSince) {
+        return write(ui, writes); // another program wrote it since the question: try it anew
+    }
+    return replaced;
 }
 
 // A write of `writes`, in one save; a damaged profile is offered for replacement.
@@ -365,18 +374,14 @@ int write(ProfileUi& ui, const std::vector<ProfileElement>& writes) {
     return written;
 }
 
-// A wrong profile at start-up: the defaults are written after the old file is kept, and the box
-// says where it went. A missing or empty file has nothing to keep, and the box comes first, as
-// the first start has it.
-void replaceWrongProfile(ProfileUi& ui) {
+// A wrong profile at start-up, as it stood in state `judged` (none: no file): the defaults are
+// written after the old file is kept, and the box says where it went. A missing or empty file
+// has nothing to keep, and the box comes first, as the first start has it. False when another
+// program wrote the profile since it was judged, so that nothing was written: it is to be
+// looked at again.
+bool replaceWrongProfile(ProfileUi& ui, const std::optional<FileState>& judged) {
     const std::string fileName = ui.text(idsIniFile);
-    std::optional<FileState> found;
-    try {
-        found = storedProfileState(fileName);
-    } catch (const ProfileError&) {
-        // not a file: the write below says so
-    }
-    const bool nothingToKeep = !found || found->size == 0;
+    const bool nothingToKeep = !judged || judged->size == 0;
     if (nothingToKeep) {
         ui.showMessageBox(fileName, idsWrongProfile, 0);
     }
@@ -384,15 +389,27 @@ void replaceWrongProfile(ProfileUi& ui) {
     // one, and the next start completes what is missing.
     std::vector<ProfileElement> writes;
     applyEveryDefault(ui, &writes);
-    if (nothingToKeep) {
-        attempt(ui, damagedAtStart, [&] { save(ui, writes); });
-        return;
+    std::optional<std::string> copy;
+    const int written = attempt(
+        ui, damagedAtStart, [&] { copy = keepAndAddOrReplaceElements(fileName, writes, judged); });
+    if (written != 0 && !copy) {
+        return false;
     }
-    std::string copy;
-    const int written =
-        attempt(ui, damagedAtStart, [&] { copy = keepAndAddOrReplaceElements(fileName, writes); });
-    ui.showMessageBoxAdding(fileName, idsWrongProfile, 0,
-                            written != 0 && !copy.empty() ? keptAs(copy) : notReplaced);
+    if (!nothingToKeep) {
+        ui.showMessageBoxAdding(fileName, idsWrongProfile, 0,
+                                written != 0 && !copy->empty() ? keptAs(*copy) : notReplaced);
+    }
+    return true;
+}
+
+// The state of the profile file before it is read; none for no file, or for a name that is no
+// file, which the read reports.
+std::optional<FileState> profileStateBeforeRead(const ProfileUi& ui) {
+    try {
+        return storedProfileState(ui.text(idsIniFile));
+    } catch (const ProfileError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -432,17 +449,25 @@ int updateProfile(int type, ProfileUi& ui) {
 void setupDefaults(ProfileUi& ui) {
     reportedDamage.reset();
     declinedReplacement.reset();
-    switch (readCallSettings(ui, damagedAtStart)) {
-    case CallSectionRead::read:
-        readProfile(static_cast<int>(uCall.load()), ui);
-        readProfile(ctHolidays, ui);
-        removeDeadSaves(ui);
-        return;
-    case CallSectionRead::damaged:
-        applyEveryDefault(ui, nullptr);
-        return;
-    case CallSectionRead::wrong:
-        replaceWrongProfile(ui);
-        return;
+    // Programs that start at once each find the profile missing, or empty while another writes
+    // it; whichever writes first, the others find a complete profile when they look again. A
+    // file that keeps changing is given up after a few looks, with the built-in tariff in use.
+    constexpr int looks = 4;
+    for (int look = 0; look < looks; ++look) {
+        const std::optional<FileState> judged = profileStateBeforeRead(ui);
+        switch (readCallSettings(ui, damagedAtStart)) {
+        case CallSectionRead::read:
+            readProfile(static_cast<int>(uCall.load()), ui);
+            readProfile(ctHolidays, ui);
+            removeDeadSaves(ui);
+            return;
+        case CallSectionRead::damaged:
+            applyEveryDefault(ui, nullptr);
+            return;
+        case CallSectionRead::wrong:
+            if (replaceWrongProfile(ui, judged)) {
+                return;
+            }
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "layout_walk.h"
 #include "profile_file.h"
+#include "profile_storage.h"
 #include "temp_directory.h"
 
 #include <fcntl.h>
@@ -93,6 +94,54 @@ TEST_F(ProfileFile, AnEmptyFileIsAnEmptyProfile) {
     EXPECT_TRUE(profile.applicationNames().empty());
     profile.addOrReplaceElementWithKey("Rate", 12L, "FAR");
     EXPECT_EQ(profile.integerWithKey("Rate", "FAR"), 12);
+}
+
+// A wrong profile is kept and replaced only while it is the file the caller judged: another
+// program's write in between (a first start of its own) stands, and nothing is kept.
+TEST_F(ProfileFile, AKeepAndReplaceActsOnlyOnTheFileThatWasJudged) {
+    const std::vector<ProfileElement> defaults = {{"FAR", "Rate", 12L}};
+    struct Case {
+        const char* name;
+        void (*before)();    // the file the caller judges
+        void (*meanwhile)(); // another program, between the verdict and the write
+        bool acts;
+        const char* copy; // kept, when it acts
+    };
+    const auto otherProgramsProfile = [] {
+        Profile("other.ini").addOrReplaceElementWithKey("Rate", 23L, "FAR");
+        std::filesystem::rename("other.ini", iniFile);
+    };
+    const Case cases[] = {
+        {"missing, still missing", [] {}, [] {}, true, ""},
+        {"missing, then empty", [] {}, [] { writeFileBytes(iniFile, ""); }, true, ""},
+        {"missing, then written", [] {}, otherProgramsProfile, false, nullptr},
+        {"empty, then written", [] { writeFileBytes(iniFile, ""); }, otherProgramsProfile, false,
+         nullptr},
+        {"wrong, unchanged", [] { writeFileBytes(iniFile, os2Bytes); }, [] {}, true, "TRELX.BAK"},
+        {"wrong, then written", [] { writeFileBytes(iniFile, os2Bytes); }, otherProgramsProfile,
+         false, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(iniFile);
+        std::filesystem::remove("TRELX.BAK");
+        c.before();
+        const std::optional<FileState> judged = storedProfileState(iniFile);
+        c.meanwhile();
+        const std::string meanwhileBytes =
+            std::filesystem::exists(iniFile) ? fileBytes(iniFile) : "";
+
+        const std::optional<std::string> kept =
+            keepAndAddOrReplaceElements(iniFile, defaults, judged);
+        if (c.acts) {
+            ASSERT_TRUE(kept.has_value()) << c.name;
+            EXPECT_EQ(*kept, c.copy) << c.name;
+            EXPECT_EQ(Profile(iniFile).integerWithKey("Rate", "FAR"), 12) << c.name;
+        } else {
+            EXPECT_FALSE(kept.has_value()) << c.name;
+            EXPECT_EQ(fileBytes(iniFile), meanwhileBytes) << c.name << ": the other write stands";
+            EXPECT_EQ(entries(), std::vector<std::string>{iniFile}) << c.name << ": nothing kept";
+        }
+    }
 }
 
 TEST_F(ProfileFile, IntegersAreTheir32BitsLeastSignificantFirst) {

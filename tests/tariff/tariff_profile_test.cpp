@@ -40,6 +40,9 @@ public:
     int showMessageBox(const std::string& title, int stringId, int severity) override {
         events.push_back("box " + title + " " + std::to_string(stringId) + " " +
                          std::to_string(severity));
+        if (whileABoxIsUp) {
+            whileABoxIsUp();
+        }
         return 1;
     }
     int showProfileError(const std::string& title, const std::string& text,
@@ -72,6 +75,7 @@ public:
     std::vector<std::string> additions; // of the boxes with a further paragraph
     std::vector<std::string> questions;
     int answerQuestion = noAnswer;
+    std::function<void()> whileABoxIsUp; // what another program does meanwhile
 
 private:
     ResourceLibrary strings_{"TRELX2E", TRELVIX_BIN_DIR};
@@ -786,6 +790,25 @@ TEST_F(TariffProfile, FirstStartsAtOnceInOneDirectoryLeaveACompleteProfile) {
     }
     setupDefaults(window);
     EXPECT_TRUE(window.events.empty()) << "a later start finds a good profile";
+}
+
+// Another program's first start completes the profile while this one's wrong-profile box is up:
+// this start reads that profile and writes nothing over it.
+TEST_F(TariffProfile, AProfileWrittenByAnotherStartMeanwhileIsReadNotReplaced) {
+    firstStart();
+    Profile(iniFile).addOrReplaceElementWithKey("Rate", 23L, "FAR");
+    const std::string others = fileBytes(iniFile);
+    std::filesystem::remove(iniFile);
+    window.whileABoxIsUp = [&] {
+        writeFileBytes("other.ini", others);
+        std::filesystem::rename("other.ini", iniFile);
+    };
+
+    setupDefaults(window);
+    EXPECT_THAT(window.events, ElementsAre(wrongProfileBox));
+    EXPECT_EQ(fileBytes(iniFile), others);
+    EXPECT_EQ(uURate, 23u) << "read from the other program's profile";
+    EXPECT_EQ(entries(), std::vector<std::string>{iniFile}) << "nothing kept";
 }
 
 // What the settings notebook does with the profile: a page turn tests the profile and reads the
