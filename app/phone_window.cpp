@@ -107,8 +107,8 @@ protected:
 } // namespace
 
 APhoneWindow::APhoneWindow(unsigned long id)
-    : uTiWork(std::make_shared<WorkTable>())
-    , link_(GuiLink::create()) {
+    : link_(GuiLink::create())
+    , uTiWork(std::make_shared<WorkTable>()) {
     const ResourceLibrary& resources = application::userResourceLibrary();
     const int frameId = static_cast<int>(id);
     setWindowId(this, frameId);

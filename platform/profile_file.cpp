@@ -38,6 +38,9 @@ struct Snapshot {
     bool settled = false; // last changed well before it was read: usable while unchanged
     Sections sections;    // none when the file is damaged
     std::string damage;
+    // The bytes the sections were read from: a file read again within its tick mostly holds
+    // the same, and then need not be laid out again. None when they were not read.
+    std::shared_ptr<const std::string> bytes;
 
     Sections use() const {
         if (!sections) {
@@ -56,6 +59,15 @@ public:
         const auto found = snapshots_.find(fileName);
         if (found == snapshots_.end() || !found->second.settled ||
             !(found->second.state == state)) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+    // The snapshot last kept of the file, whatever its state.
+    std::optional<Snapshot> last(const std::string& fileName) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        const auto found = snapshots_.find(fileName);
+        if (found == snapshots_.end()) {
             return std::nullopt;
         }
         return found->second;
@@ -81,15 +93,26 @@ const Sections& noSections() {
 }
 
 // The sections of `bytes`, read from the file in `state` at `readAt`, kept as the file's
-// snapshot. Damaged bytes are kept as such, and fail with the file's state.
+// snapshot. Damaged bytes are kept as such, and fail with the file's state. Bytes equal to those
+// of the snapshot before give its sections, or its damage, without being laid out again.
 Sections takeSnapshot(const std::string& fileName, const std::string& bytes, const FileState& state,
                       std::chrono::nanoseconds readAt) {
-    Snapshot snapshot{state, settledBefore(state, readAt), nullptr, {}};
-    try {
-        snapshot.sections =
-            std::make_shared<const ProfileSections>(profileSectionsOf(bytes, fileName));
-    } catch (const ProfileError& error) {
-        snapshot.damage = error.what();
+    Snapshot snapshot{state,
+                      settledBefore(state, readAt),
+                      nullptr,
+                      {},
+                      std::make_shared<const std::string>(bytes)};
+    const std::optional<Snapshot> before = snapshots().last(fileName);
+    if (before && before->bytes && *before->bytes == bytes) {
+        snapshot.sections = before->sections;
+        snapshot.damage = before->damage;
+    } else {
+        try {
+            snapshot.sections =
+                std::make_shared<const ProfileSections>(profileSectionsOf(bytes, fileName));
+        } catch (const ProfileError& error) {
+            snapshot.damage = error.what();
+        }
     }
     snapshots().keep(fileName, snapshot);
     return snapshot.use();
@@ -104,8 +127,8 @@ auto keepingDamage(const std::string& fileName, std::chrono::nanoseconds readAt,
     } catch (const ProfileError& error) {
         if (error.fault() == ProfileFault::damaged && error.damagedFile()) {
             const FileState& state = *error.damagedFile();
-            snapshots().keep(fileName,
-                             Snapshot{state, settledBefore(state, readAt), nullptr, error.what()});
+            snapshots().keep(fileName, Snapshot{state, settledBefore(state, readAt), nullptr,
+                                                error.what(), nullptr});
         }
         throw;
     }
@@ -144,14 +167,15 @@ void saveSections(const std::string& fileName, const std::string& defaultSection
                   ProfileWriter& writer, ProfileSections sections,
                   const std::vector<ProfileElement>& elements) {
     putProfileElements(sections, elements, defaultSection, fileName);
-    const std::string bytes = profileBytesOf(sections, fileName);
+    auto bytes = std::make_shared<const std::string>(profileBytesOf(sections, fileName));
     const auto savedAt = wallClock();
-    const FileState saved = writer.save(bytes);
+    const FileState saved = writer.save(*bytes);
     snapshots().keep(fileName,
                      Snapshot{saved,
                               settledBefore(saved, savedAt),
                               std::make_shared<const ProfileSections>(std::move(sections)),
-                              {}});
+                              {},
+                              std::move(bytes)});
 }
 
 } // namespace
