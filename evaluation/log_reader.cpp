@@ -30,7 +30,7 @@ LogReader::LogReader(const std::string& fileName) {
         atEnd_ = true;
         return;
     }
-    buffer_ = std::make_unique<char[]>(capacity);
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity); // read() fills what is used
 }
 
 LogReader::~LogReader() {
