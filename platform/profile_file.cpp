@@ -55,13 +55,11 @@ class Snapshots {
 public:
     // The snapshot of the file in `state`, when one was taken and may be used.
     std::optional<Snapshot> find(const std::string& fileName, const FileState& state) {
-        const std::lock_guard<std::mutex> hold(mutex_);
-        const auto found = snapshots_.find(fileName);
-        if (found == snapshots_.end() || !found->second.settled ||
-            !(found->second.state == state)) {
+        std::optional<Snapshot> kept = last(fileName);
+        if (!kept || !kept->settled || !(kept->state == state)) {
             return std::nullopt;
         }
-        return found->second;
+        return kept;
     }
     // The snapshot last kept of the file, whatever its state.
     std::optional<Snapshot> last(const std::string& fileName) {

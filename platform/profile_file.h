@@ -8,11 +8,11 @@
 // read of a file is kept in memory and used while the file stays unchanged (same device, inode,
 // size, modification and change time), so that a program that reads its profile many times reads
 // the file once; a file changed by another program is read again. A file changed within the
-// last tick of its file system's clock is read at every operation, but laid out again only
-// when its bytes differ from those read before. Every write saves the whole
-// profile to a new file beside the old one and renames it over it, under a lock, so that a
-// crash leaves the old profile or the new one and programs writing at once keep each other's
-// keys (profile_storage.h). The bytes themselves are laid out by profile_layout.h.
+// last tick of its file system's clock is read at every operation, but laid out again only when
+// its bytes differ from those read before. Every write saves the whole profile to a new file
+// beside the old one and renames it over it, under a lock, so that a crash leaves the old
+// profile or the new one and programs writing at once keep each other's keys
+// (profile_storage.h). The bytes themselves are laid out by profile_layout.h.
 //
 // Only a regular file of at most 1 MB is a profile. One that breaks the layout (an offset or
 // length outside the file, parts that overlap, a loop, a missing terminator) is not a profile:
