@@ -4,16 +4,18 @@
 #   1. `cmake --install` into a prefix: `trelvix /ENGLISH LOG` from a terminal keeps TRELX.INI in
 #      the current directory; the desktop entry's command keeps it in $XDG_DATA_HOME/trelvix;
 #   2. the Debian package of `cpack`, unpacked with dpkg-deb: its dependencies come from the
-#      binaries and its `trelvix` starts from the unpacked place.
+#      binaries, lintian finds no error and no warning in it, and its `trelvix` starts from the
+#      unpacked place.
 # Each start answers the first start's profile box and waits for the read to select the last
-# day of the month. The desktop entry and the metainfo validate; no installed file names the
-# source or build tree.
+# day of the month. The desktop entry and the metainfo validate, the manual page shows without
+# a warning; no installed file names the source or build tree.
 #
 #   install_e2e.sh PROGRAM SAMPLES_DIR
 source "$(dirname "$0")/e2e_lib.sh" "$@"
 source "$here/user_lib.sh"
 require_tools cmake:cmake cpack:cmake dpkg-deb:dpkg-dev dpkg-shlibdeps:dpkg-dev file:file \
-    readelf:binutils desktop-file-validate:desktop-file-utils appstreamcli:appstream
+    readelf:binutils desktop-file-validate:desktop-file-utils appstreamcli:appstream \
+    lintian:lintian man:man-db lexgrog:man-db col:bsdextrautils
 
 build=$(cd "$(dirname "$program")/.." && pwd)
 source_dir=$(cd "$samples/.." && pwd)
@@ -28,7 +30,9 @@ check_installed() {
     local root=$1 prefix=$2 file
     for file in bin/trelvix lib/trelvix/TRELVIX lib/trelvix/TRELX2E.so lib/trelvix/TRELX2E.HLP \
         lib/trelvix/TRELXCUPS.so lib/trelvix/trelvix-desktop share/applications/$app_id.desktop \
-        share/metainfo/$app_id.metainfo.xml share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/trelvix.png; do
+        share/metainfo/$app_id.metainfo.xml share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/trelvix.png \
+        share/man/man1/trelvix.1.gz share/doc/trelvix/copyright share/doc/trelvix/changelog.gz \
+        share/lintian/overrides/trelvix; do
         [[ -e $root$prefix/$file ]] || fail "$prefix/$file is not installed"
     done
     [[ $(readlink "$root$prefix/bin/trelvix") == ../lib/trelvix/TRELVIX ]] ||
@@ -56,6 +60,22 @@ check_installed() {
     grep -qxF "Exec=\"$prefix/lib/trelvix/trelvix-desktop\" %f" \
         "$root$prefix/share/applications/$app_id.desktop" ||
         fail "the desktop entry does not start $prefix/lib/trelvix/trelvix-desktop"
+    grep -qxF 'License: Expat' "$root$prefix/share/doc/trelvix/copyright" ||
+        fail "the copyright file names no licence Expat"
+    check_manual_page "$root$prefix/share/man/man1/trelvix.1.gz"
+}
+
+# The page shows its NAME line as man formats it for a terminal, and neither man nor groff
+# warns about it; lexgrog finds the line for whatis.
+check_manual_page() {
+    local page=$1 shown
+    shown=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>"$work/man.log" | col -b)
+    [[ ! -s $work/man.log ]] || fail "man -l $page: $(cat "$work/man.log")"
+    grep -qE '^ +trelvix .+ display the telephone charges of dial-up connection logs$' <<<"$shown" ||
+        fail "man -l $page shows no NAME line: $(head -n 5 <<<"$shown")"
+    LC_ALL=C.UTF-8 man --warnings -l "$page" 2>"$work/man.log" >/dev/null
+    [[ ! -s $work/man.log ]] || fail "man --warnings -l $page: $(cat "$work/man.log")"
+    lexgrog "$page" >"$work/man.log" 2>&1 || fail "lexgrog $page: $(cat "$work/man.log")"
 }
 
 line=""
@@ -118,6 +138,10 @@ echo "Depends: $depends"
 for package in libqt6widgets6 libcups2 libc6; do
     [[ $depends == *"$package"* ]] || fail "the package does not depend on $package: $depends"
 done
+step "lintian on the package"
+# Tags that do not hold for this package are overridden in it, each with its reason.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian: $(cat "$work/lintian.log")"
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
 check_installed "$work/root" /usr
 
