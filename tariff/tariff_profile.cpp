@@ -391,8 +391,8 @@ bool replaceWrongProfile(ProfileUi& ui, const std::optional<FileState>& judged) 
     if (nothingToKeep) {
         ui.showMessageBox(fileName, idsWrongProfile, 0);
     }
-    // One save: a first start that is cut short leaves no profile, an empty one or a complete
-    // one, and the next start completes what is missing.
+    // One save: a first start that is cut short leaves the file it found or a complete one, and
+    // the next start completes what is missing.
     std::vector<ProfileElement> writes;
     applyEveryDefault(ui, &writes);
     std::optional<std::string> copy;
@@ -405,8 +405,8 @@ bool replaceWrongProfile(ProfileUi& ui, const std::optional<FileState>& judged) 
     }
     if (!nothingToKeep) {
         ui.showMessageBoxAdding(fileName, idsWrongProfile, 0,
-                                written != 0   ? keptAs(*copy)
-                                : kept.empty() ? notReplaced
+                                written != 0 && !copy->empty() ? keptAs(*copy)
+                                : kept.empty()                 ? notReplaced
                                                : std::string(notReplaced) + " " + keptAs(kept));
     }
     return true;

@@ -246,8 +246,8 @@ TEST_F(TariffProfile, AFirstStartSavesOnceTheBytesThatTheWritesOneByOneLeft) {
     EXPECT_EQ(entries(), std::vector<std::string>{iniFile});
 }
 
-// First starts killed at any moment leave no profile, an empty one or a complete one, never a
-// torn one; the next start completes it and leaves no temporary behind.
+// First starts killed at any moment leave no profile or a complete one, never a torn or an empty
+// one; the next start completes it and leaves no temporary behind.
 TEST_F(TariffProfile, AFirstStartKilledAtAnyMomentIsCompletedByTheNextStart) {
     std::mt19937 random(20261216);
     const std::string complete = goldenFirstStart();
@@ -269,6 +269,7 @@ TEST_F(TariffProfile, AFirstStartKilledAtAnyMomentIsCompletedByTheNextStart) {
         const bool exists = std::filesystem::exists(iniFile);
         const std::string bytes = exists ? fileBytes(iniFile) : "";
         EXPECT_TRUE(bytes.empty() || bytes == complete) << "a torn profile after run " << run;
+        EXPECT_FALSE(exists && bytes.empty()) << "an empty profile after run " << run;
 
         window.events.clear();
         setupDefaults(window);
