@@ -699,7 +699,7 @@ void removeDeadSaves(const std::string& fileName) {
         if (lock.get() < 0) {
             return;
         }
-        removeAll(found);
+        removeAll(temporariesOf(target)); // those seen under the lock are surely dead
         releaseLock(lock, lockName);
     } catch (const ProfileError&) {
         // Nothing to tidy where the profile cannot be reached; its next save will say why.
