@@ -380,6 +380,10 @@ int APhoneWindow::updateProfile(int type) {
     return ::updateProfile(type, *this);
 }
 
+int APhoneWindow::setAndUpdateProfile(int type) {
+    return ::setAndUpdateProfile(type, *this);
+}
+
 std::string APhoneWindow::makeOutString(sValues* values) const {
     return ::makeOutString(values, columnLabels());
 }

@@ -152,6 +152,9 @@ Sections currentSections(const std::string& fileName) {
 
 // The profile as the locked file holds it.
 ProfileSections lockedSections(const std::string& fileName, const ProfileWriter& writer) {
+    if (writer.state().size == 0) {
+        return {}; // no file, or an empty one
+    }
     if (const std::optional<Snapshot> kept = snapshots().find(fileName, writer.state())) {
         return *kept->use();
     }
@@ -240,7 +243,8 @@ void Profile::addOrReplaceElements(const std::vector<ProfileElement>& elements) 
 
 std::optional<std::string> keepAndAddOrReplaceElements(const std::string& fileName,
                                                        const std::vector<ProfileElement>& elements,
-                                                       const std::optional<FileState>& judged) {
+                                                       const std::optional<FileState>& judged,
+                                                       std::string* keptSoFar) {
     checkProfileElements(elements, {}, fileName);
     storedProfileState(fileName); // a name that is no file is told as every read tells it
     ProfileWriter writer(fileName);
@@ -249,6 +253,9 @@ std::optional<std::string> keepAndAddOrReplaceElements(const std::string& fileNa
         return std::nullopt;
     }
     const std::string kept = writer.state().size == 0 ? std::string() : writer.keepCopy();
+    if (keptSoFar != nullptr) {
+        *keptSoFar = kept;
+    }
     ProfileSections sections;
     try {
         sections = lockedSections(fileName, writer);
@@ -259,10 +266,6 @@ std::optional<std::string> keepAndAddOrReplaceElements(const std::string& fileNa
     }
     saveSections(fileName, {}, writer, std::move(sections), elements);
     return kept;
-}
-
-void Profile::removeDeadSaves() const {
-    ::removeDeadSaves(fileName_);
 }
 
 const std::string& Profile::sectionOrDefault(const std::string& section) const {

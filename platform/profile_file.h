@@ -58,11 +58,6 @@ public:
     // them. Nothing is written when one of them cannot be stored.
     void addOrReplaceElements(const std::vector<ProfileElement>& elements);
 
-    // Every save removes the temporaries that saves which died left beside the profile; a
-    // program that writes nothing calls this once, so that none outlives a complete profile.
-    // Never fails.
-    void removeDeadSaves() const;
-
 private:
     const std::string& sectionOrDefault(const std::string& section) const;
 
@@ -80,6 +75,9 @@ private:
 // is no longer that one, another program has written it since (a first start of its own, say),
 // and the verdict no longer holds: nothing is kept or written, and none is given, so that the
 // caller looks at the profile again. A missing and an empty file count as the same profile.
+// `keptSoFar`, where given, receives the copy's name as soon as it is made, so that a save that
+// then fails can still name it; a retry keeps no second copy of the same bytes.
 std::optional<std::string> keepAndAddOrReplaceElements(const std::string& fileName,
                                                        const std::vector<ProfileElement>& elements,
-                                                       const std::optional<FileState>& judged);
+                                                       const std::optional<FileState>& judged,
+                                                       std::string* keptSoFar = nullptr);

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -253,27 +255,61 @@ void requireWritableFile(int fd, const std::string& target, const std::string& f
     }
 }
 
-// The lock is an flock on the profile itself; a save replaces the file, so a writer that got the
-// lock on a file that has since been replaced tries again on the new one.
+// The name of the lock beside the profile `target`: "." + the profile's name + ".lock". The lock
+// is a file of its own, not the profile, so that a write to a missing profile leaves no empty
+// profile behind when it fails or is cut short.
+std::string lockNameOf(const std::string& target) {
+    const std::string directory = directoryOf(target);
+    return (directory == "." ? "" : directory) + "." + baseName(target) + ".lock";
+}
+
+// Takes the lock of `lockName` when no one holds it; gives no descriptor when someone does. The
+// holder removes the lock file when it is done, so one that got the lock on a file that is no
+// longer named so tries again on the file that is.
+FileDescriptor tryLock(const std::string& lockName, const std::string& fileName) {
+    for (;;) {
+        FileDescriptor lock = openRegular(lockName, fileName, "written", O_CREAT);
+        if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK || errno == EINTR) {
+                return FileDescriptor();
+            }
+            failSystem(fileName, "written", errno);
+        }
+        struct stat locked {};
+        struct stat named {};
+        if (::fstat(lock.get(), &locked) != 0) {
+            failSystem(fileName, "written", errno);
+        }
+        if (::stat(lockName.c_str(), &named) == 0 && sameFile(locked, named)) {
+            return lock;
+        }
+    }
+}
+
+// Removes the lock file while it is still held, so that no one else can hold it meanwhile; a
+// lock file left by a program that died is removed by the next that takes it.
+void releaseLock(FileDescriptor& lock, const std::string& lockName) {
+    struct stat locked {};
+    struct stat named {};
+    if (::fstat(lock.get(), &locked) == 0 && ::stat(lockName.c_str(), &named) == 0 &&
+        sameFile(locked, named)) {
+        ::unlink(lockName.c_str());
+    }
+    lock.reset();
+}
+
+// Waits for the lock of the profile `target`; the wait begins again whenever the profile is
+// replaced, so a busy writer is waited for.
 FileDescriptor lockProfile(const std::string& target, const std::string& fileName) {
+    const std::string lockName = lockNameOf(target);
     auto giveUp = std::chrono::steady_clock::now() + lockPatience;
     struct stat lastSeen {};
     auto pause = std::chrono::microseconds(200);
     for (;;) {
-        FileDescriptor file = openRegular(target, fileName, "written", O_CREAT);
-        if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
-            struct stat locked {};
-            struct stat named {};
-            if (::fstat(file.get(), &locked) != 0) {
-                failSystem(fileName, "written", errno);
-            }
-            if (::stat(target.c_str(), &named) == 0 && sameFile(locked, named)) {
-                return file;
-            }
-        } else if (errno != EWOULDBLOCK && errno != EINTR) {
-            failSystem(fileName, "written", errno);
+        FileDescriptor lock = tryLock(lockName, fileName);
+        if (lock.get() >= 0) {
+            return lock;
         }
-        file.reset();
         struct stat now {};
         if (::stat(target.c_str(), &now) == 0 && !sameFile(now, lastSeen)) {
             lastSeen = now; // the other writer got on: wait for it anew
@@ -327,9 +363,8 @@ std::vector<std::string> temporariesOf(const std::string& target) {
     return found;
 }
 
-// A temporary is made and renamed only by a writer that holds the lock on the profile it
-// replaces. One found while we hold the lock on the current profile was therefore left by a
-// writer that died before it could finish or remove it.
+// A temporary is made and renamed only by a writer that holds the profile's lock. One found
+// while we hold it was therefore left by a writer that died before it could finish or remove it.
 void removeAll(const std::vector<std::string>& dead) {
     for (const std::string& path : dead) {
         ::unlink(path.c_str());
@@ -350,12 +385,29 @@ void writeAll(int fd, const std::string& bytes, const std::string& fileName) {
     }
 }
 
+std::atomic<SaveStepFault> saveStepFault{nullptr};
+
+// A step of a save that the disk or the directory must carry out; a test's fault may fail it.
+int saveStep(const char* step, const std::function<int()>& call) {
+    if (const SaveStepFault fault = saveStepFault.load()) {
+        if (const int error = fault(step)) {
+            errno = error;
+            return -1;
+        }
+    }
+    return call();
+}
+
+int syncFile(int fd) {
+    return saveStep("fsync", [fd] { return ::fsync(fd); });
+}
+
 // A new file of this profile's temporaries beside `target` (so that one a dead writer left is
 // removed as theirs are), with the permissions, owner and group of `old` where the user may give
-// them; its name goes to `temporary`.
-FileDescriptor createTemporary(const std::string& target, const struct stat& old,
+// them, else as the umask has a new file; its name goes to `temporary`.
+FileDescriptor createTemporary(const std::string& target, const struct stat* old,
                                const std::string& fileName, std::string& temporary) {
-    const mode_t mode = old.st_mode & 07777;
+    const mode_t mode = old != nullptr ? old->st_mode & 07777 : 0666;
     const std::string directory = directoryOf(target);
     const std::string prefix = (directory == "." ? "" : directory) + "." + baseName(target) + ".";
     static std::atomic<unsigned> counter{0};
@@ -371,8 +423,11 @@ FileDescriptor createTemporary(const std::string& target, const struct stat& old
         failSystem(fileName, "written", EEXIST);
     }
     FileDescriptor file(fd);
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-        [[maybe_unused]] const int ignored = ::fchown(file.get(), old.st_uid, old.st_gid);
+    if (old == nullptr) {
+        return file;
+    }
+    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+        [[maybe_unused]] const int ignored = ::fchown(file.get(), old->st_uid, old->st_gid);
     }
     ::fchmod(file.get(), mode); // the umask must not narrow the old file's permissions
     return file;
@@ -414,9 +469,71 @@ constexpr int mostCopies = 1000;
 // nothing to sync; a failure of the disk is reported.
 void syncDirectory(const std::string& directory, const std::string& fileName) {
     const FileDescriptor listing(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (listing.get() >= 0 && ::fsync(listing.get()) != 0 && errno != EINVAL) {
+    if (listing.get() >= 0 && syncFile(listing.get()) != 0 && errno != EINVAL) {
         failSystem(fileName, "written", errno, Refused::directory);
     }
+}
+
+// The number of `entry` in the row of copy names of `fileName`; -1 when it is none of them.
+int copyNumber(const std::string& entry, const std::string& fileName) {
+    const std::string first = baseName(copyName(fileName, 0));
+    if (entry == first) {
+        return 0;
+    }
+    if (entry.size() <= first.size() + 1 || entry.compare(0, first.size() + 1, first + ".") != 0) {
+        return -1;
+    }
+    const std::string number = entry.substr(first.size() + 1);
+    if (number.size() > 3 || number[0] == '0' ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return -1;
+    }
+    return std::stoi(number);
+}
+
+// The copy of the row made last, whatever gaps the row has: the one last modified; none when no
+// copy is kept.
+std::optional<std::string> newestCopy(const std::string& fileName) {
+    DIR* listing = ::opendir(directoryOf(fileName).c_str());
+    if (listing == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<std::string> newest;
+    timespec newestTime{};
+    while (const dirent* entry = ::readdir(listing)) {
+        const int number = copyNumber(entry->d_name, fileName);
+        struct stat status {};
+        const std::string name = copyName(fileName, number);
+        if (number < 0 || ::lstat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            continue;
+        }
+        const timespec time = status.st_mtim;
+        if (!newest || time.tv_sec > newestTime.tv_sec ||
+            (time.tv_sec == newestTime.tv_sec && time.tv_nsec > newestTime.tv_nsec)) {
+            newest = name;
+            newestTime = time;
+        }
+    }
+    ::closedir(listing);
+    return newest;
+}
+
+// The copy that already keeps the file behind `fd` byte for byte, so that a file is not kept
+// twice: after a save that failed or was cut short behind its copy, the next attempt finds its
+// copy made. Only the newest copy is compared; none when it holds other bytes.
+std::optional<std::string> copyHolding(int fd, const std::string& fileName) {
+    const std::optional<std::string> newest = newestCopy(fileName);
+    struct stat kept {};
+    struct stat status {};
+    if (!newest || ::fstat(fd, &kept) != 0 || ::stat(newest->c_str(), &status) != 0 ||
+        status.st_size != kept.st_size) {
+        return std::nullopt;
+    }
+    const FileDescriptor copy(::open(newest->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (copy.get() < 0 || wholeFile(copy.get(), fileName) != wholeFile(fd, fileName)) {
+        return std::nullopt;
+    }
+    return newest;
 }
 
 } // namespace
@@ -446,20 +563,34 @@ std::optional<StoredProfile> readStoredProfile(const std::string& fileName) {
 
 ProfileWriter::ProfileWriter(const std::string& fileName)
     : fileName_(fileName)
-    , target_(linkTarget(fileName)) {
+    , target_(linkTarget(fileName))
+    , lockName_(lockNameOf(target_)) {
     requireWritableDirectory(target_, fileName_);
-    FileDescriptor locked = lockProfile(target_, fileName_);
-    requireWritableFile(locked.get(), target_, fileName_);
-    state_ = fileStateOf(locked.get(), fileName_, "written");
-    fd_ = locked.release();
+    FileDescriptor lock = lockProfile(target_, fileName_);
+    try {
+        FileDescriptor file = openRegular(target_, fileName_, "written");
+        if (file.get() >= 0) {
+            requireWritableFile(file.get(), target_, fileName_);
+            state_ = fileStateOf(file.get(), fileName_, "written");
+        }
+        fd_ = file.release();
+    } catch (...) {
+        releaseLock(lock, lockName_);
+        throw;
+    }
+    lock_ = lock.release();
 }
 
 ProfileWriter::~ProfileWriter() {
-    ::close(fd_); // releases the lock
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    FileDescriptor lock(lock_);
+    releaseLock(lock, lockName_);
 }
 
 std::string ProfileWriter::bytes() const {
-    return readBytes(fd_, state_, fileName_);
+    return fd_ < 0 ? std::string() : readBytes(fd_, state_, fileName_);
 }
 
 // The new profile goes to a file of its own beside the one it replaces, reaches the disk, and
@@ -467,19 +598,19 @@ std::string ProfileWriter::bytes() const {
 // old file's permissions and, where the user may give them, its owner and group.
 FileState ProfileWriter::save(const std::string& bytes) {
     struct stat old {};
-    if (::fstat(fd_, &old) != 0) {
+    if (fd_ >= 0 && ::fstat(fd_, &old) != 0) {
         failSystem(fileName_, "written", errno);
     }
     removeAll(temporariesOf(target_));
     const std::string directory = directoryOf(target_);
     std::string temporary;
-    FileDescriptor file = createTemporary(target_, old, fileName_, temporary);
+    FileDescriptor file = createTemporary(target_, fd_ >= 0 ? &old : nullptr, fileName_, temporary);
     try {
         writeAll(file.get(), bytes, fileName_);
-        if (::fsync(file.get()) != 0) {
+        if (syncFile(file.get()) != 0) {
             failSystem(fileName_, "written", errno);
         }
-        if (::rename(temporary.c_str(), target_.c_str()) != 0) {
+        if (saveStep("rename", [&] { return ::rename(temporary.c_str(), target_.c_str()); }) != 0) {
             failSystem(fileName_, "written", errno, Refused::directory);
         }
     } catch (...) {
@@ -499,20 +630,23 @@ std::string ProfileWriter::keepCopy() {
     if (::fstat(fd_, &old) != 0) {
         failSystem(fileName_, "read", errno);
     }
+    if (std::optional<std::string> kept = copyHolding(fd_, fileName_)) {
+        return *kept;
+    }
     const std::string bytes = wholeFile(fd_, fileName_);
     std::string temporary;
     // Beside the name given, where the copy goes: a link stays within one file system.
-    FileDescriptor file = createTemporary(fileName_, old, fileName_, temporary);
+    FileDescriptor file = createTemporary(fileName_, &old, fileName_, temporary);
     try {
         writeAll(file.get(), bytes, fileName_);
-        if (::fsync(file.get()) != 0) {
+        if (syncFile(file.get()) != 0) {
             failSystem(fileName_, "written", errno);
         }
         file.reset();
         // A link, unlike a rename, never replaces a copy kept before.
         for (int number = 0; number < mostCopies; ++number) {
             const std::string name = copyName(fileName_, number);
-            if (::link(temporary.c_str(), name.c_str()) == 0) {
+            if (saveStep("link", [&] { return ::link(temporary.c_str(), name.c_str()); }) == 0) {
                 ::unlink(temporary.c_str());
                 syncDirectory(directoryOf(name), fileName_);
                 return name;
@@ -531,6 +665,16 @@ std::string ProfileWriter::keepCopy() {
 }
 
 std::string nextCopyName(const std::string& fileName) {
+    try {
+        const FileDescriptor file = openRegular(fileName, fileName, "read");
+        if (file.get() >= 0) {
+            if (std::optional<std::string> kept = copyHolding(file.get(), fileName)) {
+                return *kept;
+            }
+        }
+    } catch (const ProfileError&) {
+        // a file that cannot be read now is not kept yet either
+    }
     for (int number = 0; number < mostCopies; ++number) {
         const std::string name = copyName(fileName, number);
         struct stat status {};
@@ -544,22 +688,24 @@ std::string nextCopyName(const std::string& fileName) {
 void removeDeadSaves(const std::string& fileName) {
     try {
         const std::string target = linkTarget(fileName);
+        const std::string lockName = lockNameOf(target);
         const std::vector<std::string> found = temporariesOf(target);
-        if (found.empty()) {
+        struct stat status {};
+        if (found.empty() && ::lstat(lockName.c_str(), &status) != 0) {
             return;
         }
-        // A live writer holds the lock on the current profile: then its own save removes them.
-        const FileDescriptor file = openRegular(target, fileName, "written");
-        if (file.get() < 0 || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+        // A live writer holds the lock: then its own save removes them, and the lock goes with it.
+        FileDescriptor lock = tryLock(lockName, fileName);
+        if (lock.get() < 0) {
             return;
         }
-        struct stat locked {};
-        struct stat named {};
-        if (::fstat(file.get(), &locked) == 0 && ::stat(target.c_str(), &named) == 0 &&
-            sameFile(locked, named)) {
-            removeAll(found);
-        }
+        removeAll(temporariesOf(target)); // those seen under the lock are surely dead
+        releaseLock(lock, lockName);
     } catch (const ProfileError&) {
         // Nothing to tidy where the profile cannot be reached; its next save will say why.
     }
+}
+
+void setSaveStepFault(SaveStepFault fault) {
+    saveStepFault = fault;
 }

@@ -14,8 +14,8 @@ public:
     // Each reports its own failure to the user; the notebook goes on whatever they give.
     virtual int testProfile() = 0;
     virtual int readProfile(int type) = 0;
-    virtual int updateProfile(int type) = 0;
-    virtual int setProfile() = 0;
+    // What an Apply stores: the call settings and the section of `type`, in one save.
+    virtual int setAndUpdateProfile(int type) = 0;
     virtual void setPDefaults(int type) = 0;
 
     // A settings window that applied a page is going: once it is gone, the owner evaluates its

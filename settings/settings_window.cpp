@@ -403,8 +403,7 @@ bool ASettingsWindow::applyTiming() {
         holidayPage_->storeModel();
     }
     callTypesPage_->storeModel();
-    pPhoneWin->setProfile();
-    pPhoneWin->updateProfile(type);
+    pPhoneWin->setAndUpdateProfile(type);
     unsaved_ = unsaved_ - stored;
     bApplied = 1;
     appliedType_ = type;

@@ -171,13 +171,10 @@ void save(const ProfileUi& ui, const std::vector<ProfileElement>& writes) {
     Profile(ui.text(idsIniFile)).addOrReplaceElements(writes);
 }
 
-// A start that writes nothing still looks once for what dead saves left.
+// Every start looks once for what dead saves left, whatever the profile holds: without opening
+// it, which a damaged one would refuse.
 void removeDeadSaves(const ProfileUi& ui) {
-    try {
-        Profile(ui.text(idsIniFile)).removeDeadSaves();
-    } catch (const ProfileError&) {
-        // changed since it was read: the next operation reports it
-    }
+    ::removeDeadSaves(ui.text(idsIniFile));
 }
 
 // A damaged profile is told once in the state it was found in: the beep and a box that says
@@ -193,10 +190,12 @@ void reportDamage(ProfileUi& ui, const ProfileError& failure, const char* conseq
 }
 
 // Runs `work` on the profile and reports a failure as every profile operation does: the beep
-// and one box with the failure's text. Retry, offered where the failure may pass, runs the work
-// again, as often as the user asks; Cancel gives it up. 1 when the work got through, else 0.
+// and one box with the failure's text, and the copy the work kept before it failed, where
+// `kept` names one. Retry, offered where the failure may pass, runs the work again, as often as
+// the user asks; Cancel gives it up. 1 when the work got through, else 0.
 template <typename Work>
-int attempt(ProfileUi& ui, const char* damageConsequence, Work work) {
+int attempt(ProfileUi& ui, const char* damageConsequence, Work work,
+            const std::string* kept = nullptr) {
     for (;;) {
         try {
             work();
@@ -207,8 +206,11 @@ int attempt(ProfileUi& ui, const char* damageConsequence, Work work) {
                 return 0;
             }
             messageBeep();
+            const std::string text = kept != nullptr && !kept->empty()
+                                         ? failure.what() + ("\n\n" + keptAs(*kept))
+                                         : std::string(failure.what());
             const int answer =
-                ui.showProfileError(ui.text(idsIniFile), failure.what(), failure.recoverable());
+                ui.showProfileError(ui.text(idsIniFile), text, failure.recoverable());
             if (!failure.recoverable() || answer != retryAnswer) {
                 return 0;
             }
@@ -346,9 +348,13 @@ int offerReplacement(ProfileUi& ui, const ProfileError& damage,
     }
     const std::vector<ProfileElement> all = replacementOf(ui, writes);
     bool changedSince = false;
-    const int replaced = attempt(ui, damagedLater, [&] {
-        changedSince = !keepAndAddOrReplaceElements(fileName, all, damage.damagedFile());
-    });
+    std::string kept;
+    const int replaced = attempt(
+        ui, damagedLater,
+        [&] {
+            changedSince = !keepAndAddOrReplaceElements(fileName, all, damage.damagedFile(), &kept);
+        },
+        &kept);
     if (changedSince) {
         return write(ui, writes); // another program wrote it since the question: try it anew
     }
@@ -385,19 +391,23 @@ bool replaceWrongProfile(ProfileUi& ui, const std::optional<FileState>& judged) 
     if (nothingToKeep) {
         ui.showMessageBox(fileName, idsWrongProfile, 0);
     }
-    // One save: a first start that is cut short leaves no profile, an empty one or a complete
-    // one, and the next start completes what is missing.
+    // One save: a first start that is cut short leaves the file it found or a complete one, and
+    // the next start completes what is missing.
     std::vector<ProfileElement> writes;
     applyEveryDefault(ui, &writes);
     std::optional<std::string> copy;
+    std::string kept;
     const int written = attempt(
-        ui, damagedAtStart, [&] { copy = keepAndAddOrReplaceElements(fileName, writes, judged); });
+        ui, damagedAtStart,
+        [&] { copy = keepAndAddOrReplaceElements(fileName, writes, judged, &kept); }, &kept);
     if (written != 0 && !copy) {
         return false;
     }
     if (!nothingToKeep) {
         ui.showMessageBoxAdding(fileName, idsWrongProfile, 0,
-                                written != 0 && !copy->empty() ? keptAs(*copy) : notReplaced);
+                                written != 0 && !copy->empty() ? keptAs(*copy)
+                                : kept.empty()                 ? notReplaced
+                                               : std::string(notReplaced) + " " + keptAs(kept));
     }
     return true;
 }
@@ -446,9 +456,18 @@ int updateProfile(int type, ProfileUi& ui) {
     return write(ui, sectionWrites(type));
 }
 
+int setAndUpdateProfile(int type, ProfileUi& ui) {
+    declinedReplacement.reset();
+    std::vector<ProfileElement> writes = callWrites();
+    const std::vector<ProfileElement> section = sectionWrites(type);
+    writes.insert(writes.end(), section.begin(), section.end());
+    return write(ui, writes);
+}
+
 void setupDefaults(ProfileUi& ui) {
     reportedDamage.reset();
     declinedReplacement.reset();
+    removeDeadSaves(ui);
     // Programs that start at once each find the profile missing, or empty while another writes
     // it; whichever writes first, the others find a complete profile when they look again. A
     // file that keeps changing is given up after a few looks, with the built-in tariff in use.
@@ -459,7 +478,6 @@ void setupDefaults(ProfileUi& ui) {
         case CallSectionRead::read:
             readProfile(static_cast<int>(uCall.load()), ui);
             readProfile(ctHolidays, ui);
-            removeDeadSaves(ui);
             return;
         case CallSectionRead::damaged:
             applyEveryDefault(ui, nullptr);

@@ -56,8 +56,8 @@ int testProfile(ProfileUi& ui);
 // Writes the call settings into section FAR, in one save. 1, or 0 after a reported failure.
 // Here and in updateProfile, a damaged profile asks the user whether to replace it, after
 // keeping it as a copy, by the built-in tariff with what is written; No leaves it alone, and
-// what the model holds is used but not stored. Apply writes with setProfile first, so that a No
-// there makes its updateProfile ask no more.
+// what the model holds is used but not stored. After a No to setProfile, an updateProfile asks
+// no more.
 int setProfile(ProfileUi& ui);
 
 // The section of a CallType (type_sections.h); an empty text for a value without one
@@ -73,8 +73,16 @@ int readProfile(int type, ProfileUi& ui);
 // save: a write that fails leaves the file as it was.
 int updateProfile(int type, ProfileUi& ui);
 
-// At start-up: reads the model from a good profile, or applies the defaults of every call type
-// and writes them in one save; a damaged profile gives one box, and the defaults are used
-// without a write. A wrong profile (a key of the call settings missing, or a call type out of
-// range) is kept as a copy beside it before the defaults are written; its box names the copy.
+// What an Apply stores: setProfile's call settings, then updateProfile's section of `type`, in
+// one save, so that the file holds all of the Apply or none of it, never the call type without
+// its values. The file is then as the two writes would leave it. 1, or 0 after one reported
+// failure; a damaged profile asks once.
+int setAndUpdateProfile(int type, ProfileUi& ui);
+
+// At start-up: removes what dead saves left beside the profile, then reads the model from a
+// good profile, or applies the defaults of every call type and writes them in one save; a
+// damaged profile gives one box, and the defaults are used without a write. A wrong profile (a key
+// of the call settings missing, or a call type out of range) is kept as a copy beside it before the
+// defaults are written; its box names the copy, also one that was made when the write after it
+// failed. A file kept before is not kept again.
 void setupDefaults(ProfileUi& ui);

@@ -2,8 +2,8 @@
 // What the profile keeps of each CallType, the one table that the profile's reads and writes
 // (tariff_profile.cpp) and the settings' Apply (settings/core/page_values.cpp) both go by: the
 // section the type's page writes, what that section holds, and the order of its keys. Every
-// Apply first writes the call settings, whatever its page; then the section of its type. The
-// band keys are those of band_rows.h, in its row order.
+// Apply writes the call settings, whatever its page, and then the section of its type, in one
+// save. The band keys are those of band_rows.h, in its row order.
 
 #include "band_rows.h"
 #include "model.h"

@@ -52,8 +52,7 @@ public:
     }
     int testProfile() override { return 1; }
     int readProfile(int) override { return 1; }
-    int updateProfile(int) override { return 1; }
-    int setProfile() override { return 1; }
+    int setAndUpdateProfile(int) override { return 1; }
     void setPDefaults(int) override {}
     void settingsApplied() override {}
 };

@@ -4,6 +4,7 @@
 #include "child_process.h"
 #include "layout_walk.h"
 #include "profile_file.h"
+#include "save_faults.h"
 #include "temp_directory.h"
 
 #include <fcntl.h>
@@ -259,7 +260,7 @@ TEST_F(ProfileOnDisk, ProgramsWritingOneProfileAtOnceKeepEachOthersKeys) {
 TEST_F(ProfileOnDisk, AWriterThatHoldsTheLockTooLongMakesAWriteFailRecoverably) {
     writeKeys(iniFile, "FAR", 3);
     const std::string before = fileBytes(iniFile);
-    const int held = ::open(iniFile.c_str(), O_RDONLY);
+    const int held = ::open(".TRELX.INI.lock", O_RDONLY | O_CREAT, 0644);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
     Profile profile(iniFile);
@@ -273,6 +274,39 @@ TEST_F(ProfileOnDisk, AWriterThatHoldsTheLockTooLongMakesAWriteFailRecoverably) 
     ::close(held);
     profile.addOrReplaceElementWithKey("Call", 1L, "FAR");
     EXPECT_EQ(profile.integerWithKey("Call", "FAR"), 1);
+}
+
+// The lock is a file of its own: a write to a missing profile that fails, or is killed, before
+// its rename leaves no profile, not even an empty one; one killed after it, a complete one. What
+// the killed one left, the next look removes.
+TEST_F(ProfileOnDisk, AWriteToAMissingProfileLeavesNoneItDidNotFinish) {
+    const struct {
+        const char* name;
+        SaveFault at;
+        bool written;
+    } cases[] = {
+        {"disk full at the fsync", {"fsync", 1, ENOSPC}, false},
+        {"rename refused", {"rename", 1, EACCES}, false},
+        {"killed at the fsync", {"fsync", 1}, false},
+        {"killed at the rename", {"rename", 1}, false},
+        {"killed at the directory's fsync", {"fsync", 2}, true},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(iniFile);
+        const pid_t child = startChild([&] {
+            const InjectedSaveFault fault(c.at);
+            writeKeys(iniFile, "FAR", 1);
+            return true;
+        });
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_EQ(fs::exists(iniFile), c.written) << c.name;
+        if (c.written) {
+            EXPECT_EQ(Profile(iniFile).integerWithKey("Key0", "FAR"), 0) << c.name;
+        }
+        removeDeadSaves(iniFile);
+        EXPECT_EQ(entries().size(), c.written ? 1u : 0u) << c.name << ": left behind";
+    }
 }
 
 TEST_F(ProfileOnDisk, SeveralKeysInOneSave) {

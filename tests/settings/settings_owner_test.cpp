@@ -29,8 +29,9 @@ public:
     }
     int testProfile() override { return record("test"); }
     int readProfile(int type) override { return record("read " + std::to_string(type)); }
-    int updateProfile(int type) override { return record("update " + std::to_string(type)); }
-    int setProfile() override { return record("set"); }
+    int setAndUpdateProfile(int type) override {
+        return record("set and update " + std::to_string(type));
+    }
     void setPDefaults(int type) override { record("defaults " + std::to_string(type)); }
     void settingsApplied() override { record("applied"); }
 
@@ -106,7 +107,7 @@ TEST_F(SettingsOwnerTest, ApplyStoresThePageAndTellsTheOwnerOnceGone) {
     owner.asked();
     click(idApplyButton);
     EXPECT_EQ(settings, nullptr);
-    EXPECT_EQ(owner.asked(), (Calls{"set", "update 1", "applied"}))
+    EXPECT_EQ(owner.asked(), (Calls{"set and update 1", "applied"}))
         << "the zone applied is the selected one: no band table read back";
     EXPECT_EQ(uCall.load(), unsigned(ctRegion1));
 }

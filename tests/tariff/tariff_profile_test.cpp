@@ -4,6 +4,7 @@
 #include "model.h"
 #include "profile_file.h"
 #include "resources.h"
+#include "save_faults.h"
 #include "tariff_profile.h"
 #include "temp_directory.h"
 #include "trelxdlge.h"
@@ -12,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -242,8 +246,8 @@ TEST_F(TariffProfile, AFirstStartSavesOnceTheBytesThatTheWritesOneByOneLeft) {
     EXPECT_EQ(entries(), std::vector<std::string>{iniFile});
 }
 
-// First starts killed at any moment leave no profile, an empty one or a complete one, never a
-// torn one; the next start completes it and leaves no temporary behind.
+// First starts killed at any moment leave no profile or a complete one, never a torn or an empty
+// one; the next start completes it and leaves no temporary behind.
 TEST_F(TariffProfile, AFirstStartKilledAtAnyMomentIsCompletedByTheNextStart) {
     std::mt19937 random(20261216);
     const std::string complete = goldenFirstStart();
@@ -265,6 +269,7 @@ TEST_F(TariffProfile, AFirstStartKilledAtAnyMomentIsCompletedByTheNextStart) {
         const bool exists = std::filesystem::exists(iniFile);
         const std::string bytes = exists ? fileBytes(iniFile) : "";
         EXPECT_TRUE(bytes.empty() || bytes == complete) << "a torn profile after run " << run;
+        EXPECT_FALSE(exists && bytes.empty()) << "an empty profile after run " << run;
 
         window.events.clear();
         setupDefaults(window);
@@ -1034,6 +1039,403 @@ TEST_F(TariffProfile, AHolidayCountBeyondTheListCountsAllTwelve) {
     }
     EXPECT_TRUE(window.events.empty());
     EXPECT_EQ(isHoliday[11].get(), "");
+}
+
+// --- An Apply is stored whole or not at all -----------------------------------------------------
+
+// What an Apply on a page puts into the model before it stores it: the call type of the page and
+// one value of the page changed, on what the profile holds.
+struct ApplyPage {
+    const char* name;
+    int type;
+    void (*change)();
+};
+
+const ApplyPage localPage{"Local", ctLocal, [] { uTiVals[band::P1].uDurF = 45; }};
+const ApplyPage providerPage{"Provider", ctProvider, [] {
+                                 uDGebP = 9;
+                                 bDollar = 0;
+                             }};
+
+// The page's section and the call settings read from the profile, then the page's change.
+void changeAsThePage(ProfileUi& ui, const ApplyPage& page) {
+    testProfile(ui);
+    readProfile(page.type, ui);
+    if (page.type <= ctProvider) {
+        uCall = static_cast<unsigned>(page.type);
+    }
+    uURate = 14;
+    page.change();
+}
+
+// What the Apply stored until now, as setProfile and then updateProfile wrote it one save after
+// the other; the file is then put back as it was.
+std::string storedByTwoWrites(ProfileUi& ui, int type) {
+    const std::string old = fileBytes(iniFile);
+    setProfile(ui);
+    updateProfile(type, ui);
+    const std::string stored = fileBytes(iniFile);
+    writeFileBytes(iniFile, old);
+    return stored;
+}
+
+// The end of a child: true when it was killed.
+bool killed(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+std::vector<std::string> sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(TariffProfile, AnApplyStoresInOneSaveWhatTheTwoWritesStoredOneAfterTheOther) {
+    for (int type = ctLongDist; type <= ctHolidays; ++type) {
+        firstStart();
+        const ApplyPage page{"", type, [] { isHoliday[3] = std::string("06/06/ Test"); }};
+        changeAsThePage(window, page);
+        const std::string stored = storedByTwoWrites(window, type);
+        window.events.clear();
+        {
+            const InjectedSaveFault secondSave(SaveFault{"rename", 2, EIO});
+            EXPECT_EQ(setAndUpdateProfile(type, window), 1) << "type " << type;
+        }
+        EXPECT_TRUE(window.events.empty()) << "type " << type << ": one save, no box";
+        EXPECT_EQ(fileBytes(iniFile), stored) << "type " << type << ": byte for byte";
+        EXPECT_EQ(entries(), std::vector<std::string>{iniFile});
+        std::filesystem::remove(iniFile);
+    }
+}
+
+// Killed right before one of the Apply's steps; a step the Apply does not take lets it end.
+struct KillPoint {
+    const char* name;
+    const ApplyPage* page;
+    SaveFault at;
+    bool killed;
+    bool leavesNew; // else TRELX.INI is the old file
+};
+
+void PrintTo(const KillPoint& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class KilledApplies : public TariffProfile, public testing::WithParamInterface<KillPoint> {};
+
+TEST_P(KilledApplies, LeaveTheOldProfileOrTheNewAndTheNextStartNoTemporary) {
+    firstStart();
+    const KillPoint& row = GetParam();
+    const std::string old = fileBytes(iniFile);
+    changeAsThePage(window, *row.page);
+    const std::string stored = storedByTwoWrites(window, row.page->type);
+    ASSERT_NE(stored, old);
+
+    const pid_t child = startChild([&] {
+        const InjectedSaveFault fault(row.at);
+        return setAndUpdateProfile(row.page->type, window) == 1;
+    });
+    EXPECT_EQ(killed(child), row.killed);
+    const std::string left = fileBytes(iniFile);
+    EXPECT_TRUE(left == old || left == stored) << "neither the old profile nor the new";
+    EXPECT_EQ(left, row.leavesNew ? stored : old);
+
+    window.events.clear();
+    setupDefaults(window);
+    EXPECT_TRUE(window.events.empty());
+    EXPECT_EQ(entries(), std::vector<std::string>{iniFile}) << "no temporary, no lock left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GoodProfile, KilledApplies,
+    testing::Values(
+        KillPoint{"local_at_the_files_fsync", &localPage, {"fsync", 1}, true, false},
+        KillPoint{"local_at_the_rename", &localPage, {"rename", 1}, true, false},
+        KillPoint{"local_at_the_directorys_fsync", &localPage, {"fsync", 2}, true, true},
+        // Where the second of two saves stood, with the call type stored and the section not.
+        KillPoint{"local_at_a_second_fsync", &localPage, {"fsync", 3}, false, true},
+        KillPoint{"local_at_a_second_rename", &localPage, {"rename", 2}, false, true},
+        KillPoint{"provider_at_the_files_fsync", &providerPage, {"fsync", 1}, true, false},
+        KillPoint{"provider_at_the_rename", &providerPage, {"rename", 1}, true, false},
+        KillPoint{"provider_at_the_directorys_fsync", &providerPage, {"fsync", 2}, true, true},
+        KillPoint{"provider_at_a_second_fsync", &providerPage, {"fsync", 3}, false, true},
+        KillPoint{"provider_at_a_second_rename", &providerPage, {"rename", 2}, false, true}),
+    [](const auto& info) { return info.param.name; });
+
+// An Apply on a damaged profile answered Yes keeps the file, then replaces it; killed at any of
+// its steps, TRELX.INI is the damaged file or the replacement, and the next start leaves no
+// temporary beside it. A copy made before the kill is the one the next Apply names.
+struct DamagedKillPoint {
+    const char* name;
+    SaveFault at;
+    bool copied;
+    bool leavesNew;
+};
+
+void PrintTo(const DamagedKillPoint& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class KilledReplacements : public TariffProfile,
+                           public testing::WithParamInterface<DamagedKillPoint> {};
+
+TEST_P(KilledReplacements, LeaveTheDamagedFileOrTheReplacementAndNoTemporary) {
+    const DamagedKillPoint& row = GetParam();
+    firstStart();
+    std::string damaged = fileBytes(iniFile);
+    damaged.resize(damaged.size() / 2);
+    writeFileBytes(iniFile, damaged);
+    changeAsThePage(window, localPage);
+    window.answerQuestion = yesAnswer;
+    ASSERT_EQ(setAndUpdateProfile(ctLocal, window), 1);
+    const std::string replacement = fileBytes(iniFile);
+    std::filesystem::remove("TRELX.BAK");
+    writeFileBytes(iniFile, damaged);
+
+    const pid_t child = startChild([&] {
+        const InjectedSaveFault fault(row.at);
+        return setAndUpdateProfile(ctLocal, window) == 1;
+    });
+    EXPECT_TRUE(killed(child));
+    EXPECT_EQ(fileBytes(iniFile), row.leavesNew ? replacement : damaged);
+    EXPECT_EQ(std::filesystem::exists("TRELX.BAK"), row.copied);
+
+    setupDefaults(window);
+    const std::vector<std::string> kept = row.copied
+                                              ? std::vector<std::string>{"TRELX.BAK", iniFile}
+                                              : std::vector<std::string>{iniFile};
+    EXPECT_EQ(sorted(entries()), kept) << "a temporary of the program left";
+    if (row.copied && !row.leavesNew) {
+        window.questions.clear();
+        EXPECT_EQ(setAndUpdateProfile(ctLocal, window), 1);
+        EXPECT_THAT(window.questions.back(), testing::EndsWith("kept as TRELX.BAK."));
+        EXPECT_EQ(fileBytes("TRELX.BAK"), damaged);
+        EXPECT_NO_THROW(walkProfile(fileBytes(iniFile)));
+        EXPECT_EQ(sorted(entries()), kept) << "the damaged file kept once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DamagedProfile, KilledReplacements,
+    testing::Values(DamagedKillPoint{"at_the_copys_fsync", {"fsync", 1}, false, false},
+                    DamagedKillPoint{"at_the_copys_link", {"link", 1}, false, false},
+                    DamagedKillPoint{"at_the_copys_directory_fsync", {"fsync", 2}, true, false},
+                    DamagedKillPoint{"at_the_replacements_fsync", {"fsync", 3}, true, false},
+                    DamagedKillPoint{"at_the_replacements_rename", {"rename", 1}, true, false},
+                    DamagedKillPoint{
+                        "at_the_replacements_directory_fsync", {"fsync", 4}, true, true}),
+    [](const auto& info) { return info.param.name; });
+
+// A save that fails: one box with the reason; Cancel leaves TRELX.INI as it was, with nothing of
+// the Apply stored; Retry stores all of it.
+TEST_F(TariffProfile, AnApplyWhoseSaveFailsStoresNothingOrOnRetryAll) {
+    const struct {
+        const char* name;
+        SaveFault at;
+        int answer;
+        const char* reason;
+    } cases[] = {
+        {"disk full at the fsync, Cancel",
+         {"fsync", 1, ENOSPC},
+         2,
+         "TRELX.INI cannot be written: the disk is full"},
+        {"disk full at the fsync, Retry",
+         {"fsync", 1, ENOSPC},
+         retryAnswer,
+         "TRELX.INI cannot be written: the disk is full"},
+        {"quota used up at the fsync, Cancel",
+         {"fsync", 1, EDQUOT},
+         2,
+         "TRELX.INI cannot be written: your disk quota is used up"},
+        {"rename refused, Cancel",
+         {"rename", 1, EROFS},
+         2,
+         "TRELX.INI cannot be written: its file system is read-only"},
+    };
+    for (const auto& c : cases) {
+        for (const ApplyPage* page : {&localPage, &providerPage}) {
+            firstStart();
+            const std::string old = fileBytes(iniFile);
+            changeAsThePage(window, *page);
+            const std::string stored = storedByTwoWrites(window, page->type);
+            window.events.clear();
+            window.errorTexts.clear();
+            window.answerError = [&] { return c.answer; };
+            int result = 0;
+            {
+                const InjectedSaveFault fault(c.at);
+                result = setAndUpdateProfile(page->type, window);
+            }
+            const bool retried = c.answer == retryAnswer;
+            EXPECT_EQ(result, retried ? 1 : 0) << c.name << ", " << page->name;
+            EXPECT_THAT(window.events, ElementsAre(beep, retryBox)) << c.name << ", " << page->name;
+            EXPECT_THAT(window.errorTexts, ElementsAre(c.reason)) << c.name;
+            EXPECT_EQ(fileBytes(iniFile), retried ? stored : old) << c.name << ", " << page->name;
+            EXPECT_EQ(entries(), std::vector<std::string>{iniFile}) << c.name;
+            window.answerError = nullptr;
+            std::filesystem::remove(iniFile);
+        }
+    }
+}
+
+// Whatever a start finds, it removes the temporaries and the lock that dead saves of this
+// profile left beside it, and nothing else.
+TEST_F(TariffProfile, AStartRemovesWhatDeadSavesLeftWhateverItFinds) {
+    const struct {
+        const char* name;
+        void (*make)(const std::string& complete);
+        std::vector<std::string> left;
+    } cases[] = {
+        {"missing", [](const std::string&) {}, {iniFile}},
+        {"empty", [](const std::string&) { writeFileBytes(iniFile, ""); }, {iniFile}},
+        {"good", [](const std::string& complete) { writeFileBytes(iniFile, complete); }, {iniFile}},
+        {"wrong",
+         [](const std::string& complete) {
+             writeFileBytes(iniFile, complete);
+             Profile(iniFile).addOrReplaceElementWithKey("Call", 7L, "FAR");
+         },
+         {"TRELX.BAK", iniFile}},
+        {"damaged",
+         [](const std::string& complete) {
+             writeFileBytes(iniFile, complete.substr(0, complete.size() / 2));
+         },
+         {iniFile}},
+    };
+    const std::string complete = goldenFirstStart();
+    for (const auto& c : cases) {
+        for (const std::string& name : entries()) {
+            std::filesystem::remove(name);
+        }
+        c.make(complete);
+        writeFileBytes(".TRELX.INI.4711.0.new", complete.substr(0, 100));
+        writeFileBytes(".TRELX.INI.4711.1.new", "");
+        writeFileBytes(".TRELX.INI.lock", "");
+        writeFileBytes(".OTHER.INI.4711.0.new", "another profile's");
+        initMainStatics();
+        setupDefaults(window);
+        std::vector<std::string> expected = c.left;
+        expected.insert(expected.begin(), ".OTHER.INI.4711.0.new");
+        EXPECT_EQ(sorted(entries()), sorted(expected)) << c.name;
+    }
+}
+
+// The end of the pipe that a paused save waits on.
+int pausedUntil = -1;
+
+// A live save's temporary is its own: a start meanwhile leaves it, and the save ends as it would.
+TEST_F(TariffProfile, AStartLeavesTheTemporaryOfASaveThatGoesOn) {
+    firstStart();
+    changeAsThePage(window, localPage);
+    const std::string stored = storedByTwoWrites(window, ctLocal);
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t writer = startChild([&] {
+        // Paused right before the rename, its temporary written and the lock held.
+        setSaveStepFault([](const char* step) {
+            if (std::strcmp(step, "rename") == 0 && pausedUntil >= 0) {
+                writeFileBytes("paused", "");
+                char byte = 0;
+                [[maybe_unused]] const ssize_t got = ::read(pausedUntil, &byte, 1);
+                pausedUntil = -1; // once
+            }
+            return 0;
+        });
+        pausedUntil = go[0];
+        return setAndUpdateProfile(ctLocal, window) == 1;
+    });
+    for (int wait = 0; wait < 2000 && !std::filesystem::exists("paused"); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(std::filesystem::exists("paused"));
+    std::filesystem::remove("paused");
+    const std::vector<std::string> during = entries();
+
+    RecordingWindow other;
+    setBeeper(&other);
+    setupDefaults(other);
+    setBeeper(&window);
+    EXPECT_TRUE(other.events.empty());
+    EXPECT_EQ(sorted(entries()), sorted(during)) << "the live save's temporary and lock stay";
+    EXPECT_EQ(during.size(), 3u);
+
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_TRUE(childPassed(writer));
+    EXPECT_EQ(fileBytes(iniFile), stored);
+    EXPECT_EQ(entries(), std::vector<std::string>{iniFile});
+    ::close(go[0]);
+    ::close(go[1]);
+}
+
+// The copy of a wrong or damaged profile is named by the boxes also when the save after it
+// failed; the next attempt finds it kept and makes no second copy of the same bytes.
+TEST_F(TariffProfile, ACopyMadeBeforeAFailedSaveIsNamedAndNotMadeAgain) {
+    const std::string diskFull = "TRELX.INI cannot be written: the disk is full";
+    const std::string keptText = "The old file is kept as TRELX.BAK.";
+    const std::string leftText = "TRELX.INI is left as it is, and the built-in tariff is used.";
+    firstStart();
+    Profile(iniFile).addOrReplaceElementWithKey("Call", 7L, "FAR");
+    const std::string wrong = fileBytes(iniFile);
+    const struct {
+        const char* name;
+        SaveFault at;
+        std::string errorText;
+        std::string addition;
+        bool copied;
+    } cases[] = {
+        {"the copy's fsync fails", {"fsync", 1, ENOSPC}, diskFull, leftText, false},
+        {"the save's fsync fails",
+         {"fsync", 3, ENOSPC},
+         diskFull + "\n\n" + keptText,
+         leftText + " " + keptText,
+         true},
+        {"the save's rename fails",
+         {"rename", 1, ENOSPC},
+         diskFull + "\n\n" + keptText,
+         leftText + " " + keptText,
+         true},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove("TRELX.BAK");
+        writeFileBytes(iniFile, wrong);
+        window.events.clear();
+        window.errorTexts.clear();
+        window.additions.clear();
+        {
+            const InjectedSaveFault fault(c.at);
+            setupDefaults(window); // Cancel
+        }
+        EXPECT_THAT(window.events, ElementsAre(beep, retryBox, wrongProfileBox)) << c.name;
+        EXPECT_THAT(window.errorTexts, ElementsAre(c.errorText)) << c.name;
+        EXPECT_THAT(window.additions, ElementsAre(c.addition)) << c.name;
+        EXPECT_EQ(fileBytes(iniFile), wrong) << c.name;
+        EXPECT_EQ(std::filesystem::exists("TRELX.BAK"), c.copied) << c.name;
+
+        // The next start, or a Retry, keeps the file once.
+        window.additions.clear();
+        window.events.clear();
+        setupDefaults(window);
+        EXPECT_THAT(window.events, ElementsAre(wrongProfileBox)) << c.name;
+        EXPECT_THAT(window.additions, ElementsAre(keptText)) << c.name;
+        EXPECT_EQ(fileBytes("TRELX.BAK"), wrong) << c.name;
+        EXPECT_EQ(fileBytes(iniFile), goldenFirstStart()) << c.name;
+        EXPECT_EQ(sorted(entries()), (std::vector<std::string>{"TRELX.BAK", iniFile})) << c.name;
+    }
+
+    // The same for the copy an Apply on a damaged profile makes.
+    std::filesystem::remove("TRELX.BAK");
+    writeFileBytes(iniFile, "not a profile at all");
+    window.answerQuestion = yesAnswer;
+    window.errorTexts.clear();
+    {
+        const InjectedSaveFault fault(SaveFault{"fsync", 3, ENOSPC});
+        EXPECT_EQ(setAndUpdateProfile(ctLocal, window), 0);
+    }
+    EXPECT_THAT(window.errorTexts, ElementsAre(diskFull + "\n\n" + keptText));
+    EXPECT_EQ(setAndUpdateProfile(ctLocal, window), 1);
+    EXPECT_THAT(window.questions.back(), testing::EndsWith("kept as TRELX.BAK."));
+    EXPECT_EQ(fileBytes("TRELX.BAK"), "not a profile at all");
+    EXPECT_EQ(sorted(entries()), (std::vector<std::string>{"TRELX.BAK", iniFile}));
 }
 
 } // namespace
