@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "notebook.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -42,7 +44,8 @@ QAccessibleInterface* lineInterface(const QString& className, QObject* object) {
 } // namespace
 
 void installAccessibility() {
-    for (const QAccessible::InterfaceFactory factory : {windowInterface, lineInterface}) {
+    for (const QAccessible::InterfaceFactory factory :
+         {windowInterface, lineInterface, notebookAccessible}) {
         QAccessible::removeFactory(factory);
         QAccessible::installFactory(factory);
     }
