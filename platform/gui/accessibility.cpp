@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "help_window.h"
 #include "notebook.h"
 
 #include <QAccessible>
@@ -45,7 +46,7 @@ QAccessibleInterface* lineInterface(const QString& className, QObject* object) {
 
 void installAccessibility() {
     for (const QAccessible::InterfaceFactory factory :
-         {windowInterface, lineInterface, notebookAccessible}) {
+         {windowInterface, lineInterface, notebookAccessible, helpTextAccessible}) {
         QAccessible::removeFactory(factory);
         QAccessible::installFactory(factory);
     }
