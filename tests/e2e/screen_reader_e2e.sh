@@ -9,8 +9,9 @@
 #      brings the first link into focus and is heard as the link's text selected; Enter follows
 #      the link, and the text is renamed by the new panel's title.
 #   3. The settings window: a click on the tab "Local" makes that tab the one selected, and
-#      only it; with the focus in a field the tab is not focused; Alt+PgDn turns to "Provider",
-#      heard as "Provider" selected and "Local" no longer.
+#      only it; with the focus in a field the tab is not focused; F1 there, then Escape, gives
+#      the field the keyboard again; Alt+PgDn turns to "Provider", heard as "Provider"
+#      selected and "Local" no longer.
 #   4. The Holidays page with twelve holidays: Add is refused, and "Too many Holidays" is heard
 #      as the name of the page's status bar; Delete clears it.
 # Each reading is kept in $E2E_OUTPUT as NAME.reading, the events heard as events.log.
@@ -39,7 +40,8 @@ focused_in() {
 
 step "a screen reader listening to the program's events"
 timeout 900 "$python" "$here/a11y_reader.py" listen 850 >"$work/events.log" 2>&1 &
-pids+=($!)
+listener=$!
+pids+=($listener)
 listening() { grep -q '^listening$' "$work/events.log"; }
 wait_until "$window_limit" listening || fail "the reader does not listen: $(cat "$work/events.log")"
 
@@ -65,8 +67,20 @@ read_done() {
 }
 wait_until "$window_limit" read_done || fail "the log was not read"
 
-# F1 on the item that KEYS highlight in the main window's menu, then Escape in the help window;
-# then Down, the very next key, in the main window: reading NAME.
+# KEY...: each KEY in the main window, then the wait until a menu item is heard in focus, so
+# that no key reaches a menu before it is open.
+menu_keys() {
+    local key
+    for key in "$@"; do
+        mark_events
+        xdotool key --clearmodifiers "$key"
+        heard "focus: menu item" "a menu item in focus after $key"
+        sleep 0.5
+    done
+}
+
+# F1 on the menu item that KEY... highlight in the main window, then Escape in the help
+# window; then Down, the very next key, in the main window: reading NAME.
 help_from_menu_and_back() {
     local name=$1 first next help
     shift
@@ -74,10 +88,7 @@ help_from_menu_and_back() {
     focus "$main"
     xdotool key --clearmodifiers Home
     first=$(copied_line "$main")
-    xdotool key --clearmodifiers "$1"
-    sleep 0.5
-    shift
-    [[ $# -gt 0 ]] && { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+    menu_keys "$@"
     xdotool key F1
     help=$(wait_for_window "$help_title" "$window_limit") || fail "F1 showed no help window"
     activate "$help"
@@ -101,7 +112,8 @@ help_from_menu_and_back main-focus-options alt+o
 
 step "Help Contents, read"
 focus "$main"
-xdotool key --clearmodifiers alt+h c
+menu_keys alt+h
+xdotool key --clearmodifiers c
 help=$(wait_for_window "$help_title" "$window_limit") || fail "no help window"
 activate "$help"
 sleep 0.5
@@ -151,6 +163,19 @@ only_selected tabs-field Local
 grep -q "focused" "$output/tabs-field-tabs.reading" &&
     fail "a tab stays focused while a field has the focus: $(cat "$output/tabs-field-tabs.reading")"
 
+step "F1 in that field, Escape: the field has the keyboard again"
+xdotool key F1
+help=$(wait_for_window "$help_title" "$window_limit") || fail "F1 in the field showed no help"
+activate "$help"
+xdotool key --clearmodifiers Escape
+wait_for_gone "$help_title" "$window_limit" || fail "Escape left the help window open"
+wait_until "$xdotool_limit" window_active "$settings" || fail "the settings window is not active again"
+sleep 0.5
+focused_in "$settings_title" >"$output/field-focus.reading"
+echo "focus after help: $(tr '\n' ';' <"$output/field-focus.reading")"
+grep -q "^spin button 'Primary, a.m., Start'" "$output/field-focus.reading" ||
+    fail "after help the field has not the focus: $(cat "$output/field-focus.reading")"
+
 step "Alt+PgDn turns to Provider"
 mark_events
 xdotool key --clearmodifiers alt+Next
@@ -178,6 +203,13 @@ step "Delete clears the refusal"
 mark_events
 click "$settings" control ctHolidays idDeleteButton
 heard "accessible-name status bar '[ ]*'" "the status cleared"
+
+# With a listener on the bus, Qt's bridge holds each key until the bus has passed it on: one held
+# at the program's end would be kept to its end (a leak to LeakSanitizer).
+step "the reader stops listening"
+kill "$listener"
+wait_until "$window_limit" process_gone "$listener" || fail "the reader does not stop"
+sleep 1
 
 step "Alt+F4 ends the program"
 close_with_alt_f4 "$settings" || fail "Alt+F4 left the settings window open"
