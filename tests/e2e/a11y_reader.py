@@ -18,10 +18,10 @@
                                   of window TITLE below its last line, once it holds one
     a11y_reader.py focused TITLE  prints the objects of window TITLE in the state focused, one a
                                   line as walk prints them, or "(none)"
-    a11y_reader.py listen SECONDS prints, for SECONDS, each event of the program that a screen
-                                  reader speaks from: focus, a name, a description, a selected
-                                  or focused state, a text selection; "listening" first, once
-                                  the events are asked for
+    a11y_reader.py listen SECONDS prints, for SECONDS or until SIGTERM, each event of the
+                                  program that a screen reader speaks from: focus, a name, a
+                                  description, a selected or focused state, a text selection;
+                                  "listening" first, once the events are asked for
 
 Walk prints an object's states selected, focused and editable, and its description, behind its
 value.
@@ -32,6 +32,7 @@ bus within the bus' own timeout.
 
 import os
 import re
+import signal
 import sys
 import time
 
@@ -287,10 +288,20 @@ def heard(event):
         print(f"(unreadable {event.type}: {error})", flush=True)
 
 
+# A listener on the bus makes Qt's bridge hold each key until the bus has passed it on; the
+# listener leaves the bus' list as it ends (also on SIGTERM), so that the program's last keys
+# are its own again.
 def command_listen(seconds):
     from gi.repository import GLib
+
+    def stop():
+        pyatspi.Registry.deregisterEventListener(heard, *LISTENED)
+        pyatspi.Registry.stop()
+        return False
+
     pyatspi.Registry.registerEventListener(heard, *LISTENED)
-    GLib.timeout_add(int(float(seconds) * 1000), pyatspi.Registry.stop)
+    GLib.timeout_add(int(float(seconds) * 1000), stop)
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGTERM, stop)
     GLib.idle_add(lambda: print("listening", flush=True) and False)
     pyatspi.Registry.start()
     return 0

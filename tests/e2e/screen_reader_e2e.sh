@@ -67,28 +67,29 @@ read_done() {
 }
 wait_until "$window_limit" read_done || fail "the log was not read"
 
-# KEY...: each KEY in the main window, then the wait until a menu item is heard in focus, so
-# that no key reaches a menu before it is open.
-menu_keys() {
-    local key
-    for key in "$@"; do
-        mark_events
-        xdotool key --clearmodifiers "$key"
-        heard "focus: menu item" "a menu item in focus after $key"
-        sleep 0.5
-    done
+# KEY in the main window, then the wait until its menu shows the item ITEM: no key reaches a menu
+# before it is open.
+open_menu() {
+    local key=$1 item=$2
+    item_shown() {
+        timeout 60 "$python" "$here/a11y_reader.py" where "^$main_title\$" "menu item" "$item" \
+            >/dev/null 2>&1
+    }
+    xdotool key --clearmodifiers "$key"
+    wait_until "$window_limit" item_shown || fail "$key showed no menu item $item"
 }
 
-# F1 on the menu item that KEY... highlight in the main window, then Escape in the help
-# window; then Down, the very next key, in the main window: reading NAME.
+# F1 on a menu item: KEY opens the menu that shows ITEM, then KEYS... highlight one; then Escape
+# in the help window, and Down, the very next key, in the main window: reading NAME.
 help_from_menu_and_back() {
-    local name=$1 first next help
-    shift
-    step "F1 on a menu item ($*), Escape, Down"
+    local name=$1 key=$2 item=$3 first next help
+    shift 3
+    step "F1 on a menu item ($key $*), Escape, Down"
     focus "$main"
     xdotool key --clearmodifiers Home
     first=$(copied_line "$main")
-    menu_keys "$@"
+    open_menu "$key" "$item"
+    [[ $# -gt 0 ]] && { xdotool key --clearmodifiers "$@"; sleep 0.5; }
     xdotool key F1
     help=$(wait_for_window "$help_title" "$window_limit") || fail "F1 showed no help window"
     activate "$help"
@@ -107,12 +108,12 @@ help_from_menu_and_back() {
         fail "Down after help did not move the day list: '$first', then '$next'"
     echo "Down after help: '$first', then '$next'"
 }
-help_from_menu_and_back main-focus-file alt+f Down
-help_from_menu_and_back main-focus-options alt+o
+help_from_menu_and_back main-focus-file alt+f Open... Down
+help_from_menu_and_back main-focus-options alt+o Settings...
 
 step "Help Contents, read"
 focus "$main"
-menu_keys alt+h
+open_menu alt+h "Help Contents"
 xdotool key --clearmodifiers c
 help=$(wait_for_window "$help_title" "$window_limit") || fail "no help window"
 activate "$help"
@@ -205,11 +206,12 @@ click "$settings" control ctHolidays idDeleteButton
 heard "accessible-name status bar '[ ]*'" "the status cleared"
 
 # With a listener on the bus, Qt's bridge holds each key until the bus has passed it on: one held
-# at the program's end would be kept to its end (a leak to LeakSanitizer).
+# at the program's end would be kept to its end (a leak to LeakSanitizer). The reader leaves the
+# bus' list of listeners as it stops.
 step "the reader stops listening"
 kill "$listener"
 wait_until "$window_limit" process_gone "$listener" || fail "the reader does not stop"
-sleep 1
+sleep 2
 
 step "Alt+F4 ends the program"
 close_with_alt_f4 "$settings" || fail "Alt+F4 left the settings window open"
