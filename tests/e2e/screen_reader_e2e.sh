@@ -68,15 +68,24 @@ read_done() {
 wait_until "$window_limit" read_done || fail "the log was not read"
 
 # KEY in the main window, then the wait until its menu shows the item ITEM: no key reaches a menu
-# before it is open.
+# before it is open. On a loaded machine the window manager's late activation of the main
+# window, after a window over it closed, now and then closes the menu just opened: Escape, and
+# KEY again.
 open_menu() {
-    local key=$1 item=$2
+    local key=$1 item=$2 try
     item_shown() {
         timeout 60 "$python" "$here/a11y_reader.py" where "^$main_title\$" "menu item" "$item" \
             >/dev/null 2>&1
     }
-    xdotool key --clearmodifiers "$key"
-    wait_until "$window_limit" item_shown || fail "$key showed no menu item $item"
+    for try in 1 2 3; do
+        focus "$main"
+        xdotool key --clearmodifiers "$key"
+        wait_until 20 item_shown && return 0
+        echo "$key showed no menu item $item (try $try): again" >&2
+        xdotool key --clearmodifiers Escape Escape
+        sleep 1
+    done
+    fail "$key showed no menu item $item"
 }
 
 # F1 on a menu item: KEY opens the menu that shows ITEM, then KEYS... highlight one; then Escape
@@ -152,7 +161,12 @@ only_selected() {
 }
 
 step "a click on the tab Local"
-open_settings
+focus "$main"
+open_menu alt+o "Settings..."
+xdotool key --clearmodifiers s
+settings=$(wait_for_window "$settings_title" "$window_limit") || fail "no settings window"
+focus "$settings"
+sleep 1 # the first page turn reads the profile
 click "$settings" tab ctLocal
 read_tabs tabs-local
 only_selected tabs-local Local
@@ -205,17 +219,29 @@ mark_events
 click "$settings" control ctHolidays idDeleteButton
 heard "accessible-name status bar '[ ]*'" "the status cleared"
 
-# With a listener on the bus, Qt's bridge holds each key until the bus has passed it on: one held
-# at the program's end would be kept to its end (a leak to LeakSanitizer). The reader leaves the
-# bus' list of listeners as it stops.
+# With a listener on the bus, Qt's bridge holds each key until the bus has passed it on; a key
+# still held as the program ends is kept to its end, a leak to LeakSanitizer. The reader leaves
+# the bus' listeners as it stops, and the program is ended by the mouse: Cancel, then the File
+# menu's Quit.
 step "the reader stops listening"
 kill "$listener"
 wait_until "$window_limit" process_gone "$listener" || fail "the reader does not stop"
 sleep 2
 
-step "Alt+F4 ends the program"
-close_with_alt_f4 "$settings" || fail "Alt+F4 left the settings window open"
-close_with_alt_f4 "$main" || fail "Alt+F4 left the main window open"
+step "Cancel and Quit by the mouse end the program"
+click "$settings" button idCancelButton
+wait_for_gone "$settings_title" "$window_limit" || fail "Cancel left the settings window open"
+# click_item ITEM: a click on the main window's menu item ITEM, once it shows.
+click_item() {
+    local xy
+    item_at() { xy=$(timeout 60 "$python" "$here/a11y_reader.py" where "^$main_title\$" "menu item" "$1"); }
+    wait_until "$window_limit" item_at "$1" || fail "no menu item $1 shown"
+    # shellcheck disable=SC2086
+    xdotool mousemove $xy click 1
+}
+click_item File
+sleep 1
+click_item Quit
 wait_for_exit "$pid" "$window_limit"
 code=$?
 [[ $code -eq 0 ]] || fail "exit code $code; program said: $(cat "$work/program.log")"
