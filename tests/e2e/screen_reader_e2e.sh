@@ -14,6 +14,7 @@
 #      selected and "Local" no longer.
 #   4. The Holidays page with twelve holidays: Add is refused, and "Too many Holidays" is heard
 #      as the name of the page's status bar; Delete clears it.
+#   5. Cancel and the File menu's Quit, by the mouse, end the program with exit code 0.
 # Each reading is kept in $E2E_OUTPUT as NAME.reading, the events heard as events.log.
 #
 #   screen_reader_e2e.sh PROGRAM SAMPLES_DIR
