@@ -295,6 +295,8 @@ def command_listen(seconds):
     from gi.repository import GLib
 
     def stop():
+        # A bus that went first would leave the deregistration hanging: ended by the alarm.
+        signal.alarm(10)
         pyatspi.Registry.deregisterEventListener(heard, *LISTENED)
         pyatspi.Registry.stop()
         return False

@@ -40,7 +40,8 @@ focused_in() {
 }
 
 step "a screen reader listening to the program's events"
-timeout 900 "$python" "$here/a11y_reader.py" listen 850 >"$work/events.log" 2>&1 &
+# The reader ends itself within its time; its own pid is kept, for the end of a failed run.
+"$python" "$here/a11y_reader.py" listen 850 >"$work/events.log" 2>&1 &
 listener=$!
 pids+=($listener)
 listening() { grep -q '^listening$' "$work/events.log"; }
