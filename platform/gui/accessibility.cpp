@@ -1,5 +1,8 @@
 #include "accessibility.h"
 
+#include "help_window.h"
+#include "notebook.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -42,7 +45,8 @@ QAccessibleInterface* lineInterface(const QString& className, QObject* object) {
 } // namespace
 
 void installAccessibility() {
-    for (const QAccessible::InterfaceFactory factory : {windowInterface, lineInterface}) {
+    for (const QAccessible::InterfaceFactory factory :
+         {windowInterface, lineInterface, notebookAccessible, helpTextAccessible}) {
         QAccessible::removeFactory(factory);
         QAccessible::installFactory(factory);
     }

@@ -3,6 +3,8 @@
 #include "resources.h"
 #include "window_id.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -40,12 +42,130 @@ const QWidget* windowOfMenu(const QWidget* widget) {
     return widget->window();
 }
 
+// The help text: Tab and Shift+Tab move the keyboard from link to link by selecting the link's
+// text. A screen reader hears that selection as the link in focus, which Enter follows.
+class HelpText : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        const QTextCursor before = textCursor();
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor after = textCursor();
+        if (QAccessible::isActive() &&
+            (after.anchor() != before.anchor() || after.position() != before.position())) {
+            QAccessibleTextSelectionEvent selected(this, after.selectionStart(),
+                                                   after.selectionEnd());
+            selected.setCursorPosition(after.position());
+            QAccessible::updateAccessibility(&selected);
+        }
+        return moved;
+    }
+};
+
+// The help text for screen readers: a read-only document named by the panel it shows, whose
+// text, selection (the link in focus) and caret they read. Qt reads a text browser as one label.
+class HelpTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit HelpTextAccessible(QTextBrowser* text)
+        : QAccessibleWidget(text, QAccessible::Document) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        const QTextCursor cursor = browser()->textCursor();
+        *start = index == 0 && cursor.hasSelection() ? cursor.selectionStart() : 0;
+        *end = index == 0 && cursor.hasSelection() ? cursor.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override {
+        QTextCursor cursor = browser()->textCursor();
+        cursor.clearSelection();
+        browser()->setTextCursor(cursor);
+    }
+    void setSelection(int, int start, int end) override {
+        QTextCursor cursor = cursorAt(start);
+        cursor.setPosition(clamped(end), QTextCursor::KeepAnchor);
+        browser()->setTextCursor(cursor);
+    }
+    int cursorPosition() const override { return browser()->textCursor().position(); }
+    void setCursorPosition(int position) override { browser()->setTextCursor(cursorAt(position)); }
+
+    QString text(int start, int end) const override {
+        QTextCursor cursor = cursorAt(start);
+        cursor.setPosition(clamped(end), QTextCursor::KeepAnchor);
+        QString text = cursor.selectedText();
+        // A paragraph's end reads as a line's end, one character for one.
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        return text;
+    }
+    int characterCount() const override {
+        QTextCursor cursor(browser()->document());
+        cursor.movePosition(QTextCursor::End);
+        return cursor.position();
+    }
+    QRect characterRect(int offset) const override {
+        const QRect at = browser()->cursorRect(cursorAt(offset));
+        return {browser()->viewport()->mapToGlobal(at.topLeft()), at.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint at = browser()->viewport()->mapFromGlobal(point);
+        return browser()->viewport()->rect().contains(at)
+                   ? browser()->cursorForPosition(at).position()
+                   : -1;
+    }
+    void scrollToSubstring(int start, int end) override {
+        setSelection(0, start, end);
+        browser()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = offset;
+        *end = offset;
+        return {};
+    }
+
+private:
+    QTextBrowser* browser() const { return static_cast<QTextBrowser*>(widget()); }
+    int clamped(int position) const { return std::clamp(position, 0, characterCount()); }
+    QTextCursor cursorAt(int position) const {
+        QTextCursor cursor(browser()->document());
+        cursor.setPosition(clamped(position));
+        return cursor;
+    }
+};
+
+const char* const helpTextName = "helpText";
+
 int coveredArea(const QRect& a, const QRect& b) {
     const QRect both = a.intersected(b);
     return both.isEmpty() ? 0 : both.width() * both.height();
 }
 
 } // namespace
+
+QAccessibleInterface* helpTextAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("QTextBrowser") || object->objectName() != helpTextName) {
+        return nullptr;
+    }
+    return new HelpTextAccessible(static_cast<QTextBrowser*>(object));
+}
 
 QPoint helpPlacement(const QRect& asking, const QSize& help, const QRect& screen) {
     const auto clampX = [&](int x) {
@@ -105,13 +225,12 @@ HelpWindow::HelpWindow(std::function<HelpFile()> load, const QString& title, QWi
 // first panel shown.
 QTextBrowser* HelpWindow::browser() {
     if (browser_ == nullptr) {
-        browser_ = new QTextBrowser(this);
+        browser_ = new HelpText(this);
+        browser_->setObjectName(helpTextName);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(browser_);
         browser_->setOpenLinks(false);
-        // A screen reader calls the panel's text by the help window's title.
-        browser_->setAccessibleName(windowTitle());
         connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
             if (url.scheme() == "panel") {
                 showPanel(url.path().toInt());
@@ -252,10 +371,13 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 
 bool HelpWindow::display(const HelpPanel* panel, const QString& missing) {
     if (panel != nullptr) {
-        browser()->setHtml(QString("<h2>%1</h2>%2")
-                               .arg(QString::fromUtf8(panel->title).toHtmlEscaped(),
-                                    QString::fromUtf8(panel->body)));
+        const QString title = QString::fromUtf8(panel->title);
+        browser()->setHtml(
+            QString("<h2>%1</h2>%2").arg(title.toHtmlEscaped(), QString::fromUtf8(panel->body)));
+        // A screen reader calls the text by the panel it shows.
+        browser()->setAccessibleName(title);
     } else {
+        browser()->setAccessibleName(windowTitle());
         QString text = missing;
         if (!file().ok()) {
             text += "\n" + QString::fromUtf8(file().error());

@@ -33,12 +33,17 @@
 #include <span>
 #include <string_view>
 
+class QAccessibleInterface;
 class QTextBrowser;
 class ResourceLibrary;
 
 class HelpWindow;
 // The main window's help instance, for the other windows' help requests; null without one.
 extern HelpWindow* hwnHelp;
+
+// What screen readers are told of the help text, an accessibility factory (installAccessibility
+// installs it): a read-only document named by the panel's title, with its text and selection.
+QAccessibleInterface* helpTextAccessible(const QString& className, QObject* object);
 
 // The window system's request for a window's extended help, as a menu item sends it.
 inline constexpr int helpExtendedCommand = 32788;

@@ -3,6 +3,8 @@
 #include "cp850.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QStyleOptionMenuItem>
 
@@ -135,6 +137,23 @@ MenuBar::MenuBar(std::span<const ResMenuItem> items, QWidget* parent)
         if (entry.id != 0) {
             items_[entry.id] = action;
         }
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this && old != nullptr && old != this && old->window() == window()) {
+            keyboardFrom_ = old;
+        }
+    });
+}
+
+// A window that comes back with the keyboard on its bar and no item highlighted - left so by a
+// window opened from a menu over it, help by F1 on an item - gives the keyboard to the widget
+// that had it before the bar took it: the bar would ignore every key but Alt.
+void MenuBar::focusInEvent(QFocusEvent* event) {
+    QMenuBar::focusInEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason && activeAction() == nullptr &&
+        keyboardFrom_ != nullptr && keyboardFrom_->window() == window() &&
+        keyboardFrom_->isVisible() && keyboardFrom_->isEnabled()) {
+        keyboardFrom_->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

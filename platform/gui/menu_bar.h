@@ -6,6 +6,7 @@
 #include "resource_tables.h"
 
 #include <QMenuBar>
+#include <QPointer>
 
 #include <map>
 #include <span>
@@ -37,6 +38,12 @@ signals:
     void command(int id);
     void systemCommand(int id);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     std::map<int, QAction*> items_;
+    // The widget of the window that had the keyboard before the bar took it (Alt, F10, a menu
+    // opened by its key).
+    QPointer<QWidget> keyboardFrom_;
 };

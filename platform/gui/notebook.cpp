@@ -1,11 +1,14 @@
 #include "notebook.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPointer>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionTab>
@@ -13,6 +16,8 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <map>
 
 // The tab bar of a notebook: one tab a page, the page's handle as the tab's data. It keeps the
 // bar's keyboard, mouse and accessibility, and draws the texts level rather than turned, major
@@ -39,11 +44,36 @@ public:
         update();
     }
 
+    // The tab bar tells the new tab's selection itself; the tab `left` that left the top (-1 for
+    // none), and the row's name, which is the page's on top, are told here.
+    void tellTurn(int left) {
+        if (!QAccessible::isActive()) {
+            return;
+        }
+        if (left >= 0) {
+            QAccessibleEvent deselected(this, QAccessible::SelectionRemove);
+            deselected.setChild(left);
+            QAccessible::updateAccessibility(&deselected);
+        }
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+
     QSize majorSize{80, 30};
     QSize minorSize{80, 25};
     Qt::Alignment textAlignment = Qt::AlignCenter;
 
 protected:
+    // The tab on top is focused while the row has the focus, and only then.
+    void focusInEvent(QFocusEvent* event) override {
+        QTabBar::focusInEvent(event);
+        tellFocusOfTop();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QTabBar::focusOutEvent(event);
+        tellFocusOfTop();
+    }
+
     // The tabs stand one above the other: Up and Down move between them, as Left and Right do.
     void keyPressEvent(QKeyEvent* event) override {
         const int step = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
@@ -77,7 +107,181 @@ protected:
                 painter.fontMetrics().elidedText(tabText(i), Qt::ElideRight, text.width()));
         }
     }
+
+private:
+    void tellFocusOfTop() {
+        if (!QAccessible::isActive() || currentIndex() < 0) {
+            return;
+        }
+        QAccessible::State focused;
+        focused.focused = true;
+        QAccessibleStateChangeEvent change(this, focused);
+        change.setChild(currentIndex());
+        QAccessible::updateAccessibility(&change);
+    }
 };
+
+namespace {
+
+// One tab of a notebook's tab row, for screen readers: a page tab named by its text, selected
+// while its page is on top, focused only while the row also has the focus.
+class NotebookTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    NotebookTabAccessible(NotebookTabBar* bar, int index)
+        : bar_(bar)
+        , index_(index) {}
+
+    int index() const { return index_; }
+
+    bool isValid() const override { return bar_ != nullptr && index_ < bar_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return bar_ != nullptr ? bar_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(bar_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QString text(QAccessible::Text kind) const override {
+        if (!isValid() || kind != QAccessible::Name) {
+            return {};
+        }
+        const QString name = bar_->accessibleTabName(index_);
+        return name.isEmpty() ? bar_->tabText(index_) : name;
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        const bool top = index_ == bar_->currentIndex();
+        state.selectable = true;
+        state.focusable = true;
+        state.selected = top;
+        state.focused = top && bar_->hasFocus();
+        state.invisible = !bar_->isVisible();
+        state.disabled = !bar_->isEnabled() || !bar_->isTabEnabled(index_);
+        return state;
+    }
+    QRect rect() const override {
+        if (!isValid()) {
+            return {};
+        }
+        const QRect tab = bar_->tabRect(index_);
+        return {bar_->mapToGlobal(tab.topLeft()), tab.size()};
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    // Pressing a tab turns to its page, as a click does.
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (isValid() && action == pressAction()) {
+            bar_->setCurrentIndex(index_);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<NotebookTabBar> bar_;
+    int index_;
+};
+
+// A notebook's tab row, for screen readers: a page tab list of its tabs only (the bar's scroll
+// buttons are never shown), named by the page on top. Qt's own tab bar interface tells the tab
+// on top as focused, also while a field has the focus, and never as selected.
+class NotebookTabsAccessible : public QAccessibleWidget {
+public:
+    explicit NotebookTabsAccessible(NotebookTabBar* bar)
+        : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    ~NotebookTabsAccessible() override {
+        for (const auto& [index, id] : tabs_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return bar()->count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= bar()->count()) {
+            return nullptr;
+        }
+        const auto known = tabs_.find(index);
+        if (known != tabs_.end()) {
+            return QAccessible::accessibleInterface(known->second);
+        }
+        auto* tab = new NotebookTabAccessible(bar(), index);
+        tabs_[index] = QAccessible::registerAccessibleInterface(tab);
+        return tab;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [index, id] : tabs_) {
+            if (QAccessible::accessibleInterface(id) == child) {
+                return index;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = bar()->mapFromGlobal(QPoint(x, y));
+        const int index = bar()->tabAt(at);
+        return index >= 0 ? child(index) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return bar()->hasFocus() ? child(bar()->currentIndex()) : nullptr;
+    }
+    QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !own.isEmpty() || bar()->currentIndex() < 0) {
+            return own;
+        }
+        return child(bar()->currentIndex())->text(QAccessible::Name);
+    }
+
+private:
+    NotebookTabBar* bar() const { return static_cast<NotebookTabBar*>(widget()); }
+
+    mutable std::map<int, QAccessible::Id> tabs_;
+};
+
+// The status line under the pages: a status bar named by what it says, which screen readers
+// announce as it changes. A plain label's changing text is read by nobody.
+class StatusLineAccessible : public QAccessibleWidget {
+public:
+    explicit StatusLineAccessible(QLabel* line)
+        : QAccessibleWidget(line, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* notebookAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("QTabBar")) {
+        auto* bar = dynamic_cast<NotebookTabBar*>(object);
+        return bar != nullptr ? new NotebookTabsAccessible(bar) : nullptr;
+    }
+    if (className == QLatin1String("QLabel")) {
+        auto* notebook = qobject_cast<Notebook*>(object->parent());
+        if (notebook != nullptr && notebook->statusLine() == object) {
+            return new StatusLineAccessible(notebook->statusLine());
+        }
+    }
+    return nullptr;
+}
 
 Notebook::Notebook(QWidget* parent)
     : QWidget(parent)
@@ -219,7 +423,9 @@ void Notebook::tabChanged(int index) {
     if (page == 0 || page == top_) {
         return;
     }
+    const int left = indexOf(top_);
     top_ = page;
+    tabBar_->tellTurn(left);
     showTopPage();
     emit pageSelected(page);
 }
@@ -235,6 +441,7 @@ void Notebook::showTopPage() {
 void Notebook::showStatusOf(const Page& page) {
     const bool shown = page.settings.statusLine || !page.status.trimmed().isEmpty();
     statusLine_->setVisible(shown);
+    // A new text is told as the line's name (notebookAccessible).
     statusLine_->setText(shown ? page.status : QString());
 }
 

@@ -13,11 +13,18 @@
 #include <map>
 #include <vector>
 
+class QAccessibleInterface;
 class QLabel;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
 class NotebookTabBar;
+
+// What screen readers are told of a notebook, an accessibility factory (installAccessibility
+// installs it): its tab row is a page tab list whose tab of the page on top is the selected one,
+// focused only while the row has the focus; its status line is a status bar named by its text,
+// whose every change is told.
+QAccessibleInterface* notebookAccessible(const QString& className, QObject* object);
 
 // The handle of a page; 0 is no page.
 using PageHandle = unsigned long;

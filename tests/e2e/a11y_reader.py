@@ -16,6 +16,15 @@
                                   first) of the first list in window TITLE, once it holds it
     a11y_reader.py below TITLE    prints the screen position "X Y" of a point in the first list
                                   of window TITLE below its last line, once it holds one
+    a11y_reader.py focused TITLE  prints the objects of window TITLE in the state focused, one a
+                                  line as walk prints them, or "(none)"
+    a11y_reader.py listen SECONDS prints, for SECONDS or until SIGTERM, each event of the
+                                  program that a screen reader speaks from: focus, a name, a
+                                  description, a selected or focused state, a text selection;
+                                  "listening" first, once the events are asked for
+
+Walk prints an object's states selected, focused and editable, and its description, behind its
+value.
 
 Every wait is bounded: the program's window within WAIT seconds (default 60), each call on the
 bus within the bus' own timeout.
@@ -23,6 +32,7 @@ bus within the bus' own timeout.
 
 import os
 import re
+import signal
 import sys
 import time
 
@@ -120,9 +130,26 @@ def shows_something(accessible):
         return False
 
 
+# The states a screen reader tells of the object in focus, of the page tab on top and of a
+# text that can or cannot be edited.
+TOLD_STATES = [(pyatspi.STATE_SELECTED, "selected"), (pyatspi.STATE_FOCUSED, "focused"),
+               (pyatspi.STATE_EDITABLE, "editable")]
+
+
+def described(accessible):
+    state = accessible.getState()
+    told = [name for value, name in TOLD_STATES if state.contains(value)]
+    line = f"{accessible.getRoleName()} {accessible.name!r} {value_of(accessible)}".rstrip()
+    if told:
+        line += " [" + ",".join(told) + "]"
+    if accessible.description:
+        line += f" description {accessible.description!r}"
+    return line
+
+
 def walk(accessible, depth, lines, faults, path):
     role = accessible.getRole()
-    line = f"{'  ' * depth}{accessible.getRoleName()} {accessible.name!r} {value_of(accessible)}"
+    line = f"{'  ' * depth}{described(accessible)}"
     # Menus are walked closed too, for their items' names and key bindings.
     if role in MENU_ROLES:
         line += key_binding_of(accessible)
@@ -218,10 +245,75 @@ def command_below(title):
     return 0
 
 
+def command_focused(title):
+    _, top = window(title)
+    focused = []
+    find(top, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED) and showing(a) and
+         focused.append(described(a)) and False)
+    print("\n".join(focused) if focused else "(none)")
+    return 0
+
+
+LISTENED = ["focus:", "object:property-change:accessible-name",
+            "object:property-change:accessible-description", "object:state-changed:selected",
+            "object:state-changed:focused", "object:text-selection-changed"]
+
+
+def selected_text(accessible):
+    try:
+        text = accessible.queryText()
+        if text.getNSelections() > 0:
+            start, end = text.getSelection(0)
+            return f" selection {text.getText(start, end)!r}"
+    except NotImplementedError:
+        pass
+    return ""
+
+
+def heard(event):
+    source = event.source
+    try:
+        if source is None or source.getApplication().name != PROGRAM:
+            return
+        what = event.type
+        if what.startswith("object:state-changed"):
+            what += f" {event.detail1}"
+        line = f"{what} {source.getRoleName()} {source.name!r}"
+        if what.startswith("object:property-change:accessible-description"):
+            line += f" description {source.description!r}"
+        if what.startswith("object:text-selection-changed"):
+            line += selected_text(source)
+        print(line, flush=True)
+    except Exception as error:  # an object gone meanwhile: not the program's word
+        print(f"(unreadable {event.type}: {error})", flush=True)
+
+
+# A listener on the bus makes Qt's bridge hold each key until the bus has passed it on; the
+# listener leaves the bus' list as it ends (also on SIGTERM), so that the program's last keys
+# are its own again.
+def command_listen(seconds):
+    from gi.repository import GLib
+
+    def stop():
+        # A bus that went first would leave the deregistration hanging: ended by the alarm.
+        signal.alarm(10)
+        pyatspi.Registry.deregisterEventListener(heard, *LISTENED)
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(heard, *LISTENED)
+    GLib.timeout_add(int(float(seconds) * 1000), stop)
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGTERM, stop)
+    GLib.idle_add(lambda: print("listening", flush=True) and False)
+    pyatspi.Registry.start()
+    return 0
+
+
 def main(argv):
     commands = {"walk": (command_walk, 1), "labels": (command_labels, 1),
                 "where": (command_where, 3), "line": (command_line, 2),
-                "below": (command_below, 1)}
+                "below": (command_below, 1), "focused": (command_focused, 1),
+                "listen": (command_listen, 1)}
     if len(argv) < 2 or argv[1] not in commands or len(argv) != 2 + commands[argv[1]][1]:
         sys.exit(__doc__)
     command, _ = commands[argv[1]]

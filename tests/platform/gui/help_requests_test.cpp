@@ -194,6 +194,33 @@ TEST_F(HelpRequests, F1KeyInAnOpenMenuShowsTheItemsPanelAndClosesTheMenu) {
     EXPECT_FALSE(file->isVisible()) << "the help window could not be used under an open menu";
 }
 
+// Alt+F, Down, F1, then Escape in the help window: the main window comes back with the keyboard
+// in its list, where it was before the menu opened, and the very next key moves the list.
+TEST_F(HelpRequests, HelpFromAMenuByKeyGivesTheKeyboardBackToTheList) {
+    auto* list = static_cast<QListWidget*>(mainList);
+    list->addItems({"03/01/1996", "03/02/1996", "03/03/1996"});
+    list->setCurrentRow(0);
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+
+    QTest::keyClick(list, Qt::Key_F, Qt::AltModifier);
+    auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(file, bar->item(idFileMenu)->menu());
+    QTest::keyClick(file, Qt::Key_Down);
+    QTest::keyClick(file, Qt::Key_F1);
+    ASSERT_TRUE(help->isVisible());
+    QApplication::setActiveWindow(help.get());
+    QTest::keyClick(help.get(), Qt::Key_Escape);
+    ASSERT_FALSE(help->isVisible());
+    QApplication::setActiveWindow(main.get());
+
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 1);
+}
+
 TEST_F(HelpRequests, F1KeyInAWindowNobodyAssociatedIsLeftAlone) {
     stranger->show();
     QTest::keyClick(strangerField, Qt::Key_F1);

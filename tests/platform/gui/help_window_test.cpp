@@ -1,8 +1,11 @@
+#include "accessibility.h"
 #include "help_window.h"
 #include "icon_image.h"
 #include "resources.h"
 #include "trelxdlge.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
@@ -89,6 +92,45 @@ TEST(HelpWindow, FollowsLinksBetweenPanels) {
     HelpWindow help(twoPanels(), "TRELX 2.0b Help", nullptr);
     help.showContents();
     emit help.browser()->anchorClicked(QUrl("panel:100"));
+    EXPECT_TRUE(help.browser()->toPlainText().contains("main list"));
+}
+
+// A screen reader reads the help text as a read-only document named by the panel it shows.
+TEST(HelpWindow, TextReadsAsADocumentNamedByItsPanel) {
+    installAccessibility();
+    HelpWindow help(twoPanels(), "TRELX 2.0b Help", nullptr);
+    help.showContents();
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(help.browser());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->role(), QAccessible::Document);
+    EXPECT_EQ(text->text(QAccessible::Name), "Contents");
+    EXPECT_TRUE(text->state().readOnly);
+    EXPECT_FALSE(text->state().editable);
+    QAccessibleTextInterface* reading = text->textInterface();
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->text(0, reading->characterCount()), "Contents\nsee x");
+
+    emit help.browser()->anchorClicked(QUrl("panel:100"));
+    EXPECT_EQ(text->text(QAccessible::Name), "The main window");
+    help.showPanel(555);
+    EXPECT_EQ(text->text(QAccessible::Name), "TRELX 2.0b Help") << "a missing panel";
+}
+
+// Tab selects the next link, which a screen reader reads as the text's selection; Enter follows.
+TEST(HelpWindow, TabSelectsALinkThatEnterFollows) {
+    installAccessibility();
+    HelpWindow help(twoPanels(), "TRELX 2.0b Help", nullptr);
+    help.showContents();
+    QApplication::setActiveWindow(&help);
+    help.browser()->setFocus();
+    QTest::keyClick(help.browser(), Qt::Key_Tab);
+    QAccessibleTextInterface* reading =
+        QAccessible::queryAccessibleInterface(help.browser())->textInterface();
+    ASSERT_EQ(reading->selectionCount(), 1);
+    int start = 0, end = 0;
+    reading->selection(0, &start, &end);
+    EXPECT_EQ(reading->text(start, end), "x");
+    QTest::keyClick(help.browser(), Qt::Key_Return);
     EXPECT_TRUE(help.browser()->toPlainText().contains("main list"));
 }
 

@@ -1,6 +1,11 @@
 #include "notebook.h"
 
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -208,6 +213,76 @@ TEST_F(NotebookTest, PageButtonsStopAtTheEnds) {
 TEST_F(NotebookTest, TabsAreReadByTheirTexts) {
     EXPECT_EQ(notebook.tabBar()->accessibleTabName(0), "First");
     EXPECT_EQ(notebook.tabBar()->tabText(6), "Last");
+}
+
+// What a screen reader is told of the tabs: the tab of the page on top is selected, and only it;
+// it is focused while the tab row has the focus, and not while a field of the page has it.
+class NotebookReading : public NotebookTest {
+public:
+    void SetUp() override {
+        installAccessibility();
+        NotebookTest::SetUp();
+        field = new QLineEdit(&sharedWindow);
+        QApplication::setActiveWindow(&notebook);
+        tabs = QAccessible::queryAccessibleInterface(notebook.tabBar());
+        ASSERT_NE(tabs, nullptr);
+    }
+
+    // A letter per tab: "s" selected, "F" selected and focused, "f" focused only, "-" neither.
+    std::string tabStates() const {
+        std::string states;
+        for (int i = 0; i < tabs->childCount(); ++i) {
+            const QAccessible::State state = tabs->child(i)->state();
+            states += state.selected && state.focused ? 'F'
+                      : state.selected                ? 's'
+                      : state.focused                 ? 'f'
+                                                      : '-';
+        }
+        return states;
+    }
+
+    QLineEdit* field = nullptr;
+    QAccessibleInterface* tabs = nullptr;
+};
+
+TEST_F(NotebookReading, TheTabOnTopIsTheOneSelectedAndFocusedOnlyWithTheRow) {
+    EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
+    ASSERT_EQ(tabs->childCount(), 7) << "the tabs, no scroll buttons";
+    EXPECT_EQ(tabs->child(5)->role(), QAccessible::PageTab);
+    EXPECT_EQ(tabs->child(5)->text(QAccessible::Name), "Minor");
+    EXPECT_EQ(tabs->indexOfChild(tabs->child(5)), 5);
+    EXPECT_EQ(tabs->childAt(notebook.tabBar()->mapToGlobal(tabCentre(minor)).x(),
+                            notebook.tabBar()->mapToGlobal(tabCentre(minor)).y()),
+              tabs->child(5));
+
+    field->setFocus();
+    QTest::mouseClick(notebook.tabBar(), Qt::LeftButton, {}, tabCentre(minor));
+    EXPECT_EQ(tabStates(), "-----s-") << "the focus stays in the field";
+    EXPECT_EQ(tabs->text(QAccessible::Name), "Minor");
+    notebook.tabBar()->setFocus();
+    EXPECT_EQ(tabStates(), "-----F-");
+    EXPECT_EQ(tabs->focusChild(), tabs->child(5));
+    QTest::keyClick(notebook.tabBar(), Qt::Key_Up);
+    EXPECT_EQ(tabStates(), "----F--");
+    EXPECT_EQ(tabs->text(QAccessible::Name), "Zone 4");
+    tabs->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(notebook.topPage(), zones[2]);
+    field->setFocus();
+    EXPECT_EQ(tabStates(), "---s---") << "a field has the focus";
+    EXPECT_EQ(tabs->focusChild(), nullptr);
+}
+
+// Qt's offscreen platform has no accessibility bridge, so no events reach a test: the scenario
+// screen_reader_e2e hears the turns and the status texts over the real bus.
+TEST_F(NotebookReading, TheStatusLineIsAStatusBarNamedByItsText) {
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(notebook.statusLine());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::StatusBar);
+    notebook.turnToPage(last);
+    notebook.setStatusText(last, "Too many Holidays");
+    EXPECT_EQ(line->text(QAccessible::Name), "Too many Holidays");
+    notebook.setStatusText(last, "");
+    EXPECT_EQ(line->text(QAccessible::Name), "");
 }
 
 } // namespace
