@@ -344,18 +344,6 @@ void APhoneWindow::setPDefaults(int type) {
     ::setPDefaults(type, *this);
 }
 
-void APhoneWindow::setCallDefaults() {
-    ::setCallDefaults(*this);
-}
-
-void APhoneWindow::setHoliDefaults() {
-    ::setHoliDefaults(*this);
-}
-
-void APhoneWindow::setDxDefaults() {
-    ::setDxDefaults();
-}
-
 void APhoneWindow::setupDefaults() {
     ::setupDefaults(*this);
 }
@@ -368,24 +356,12 @@ int APhoneWindow::testProfile() {
     return ::testProfile(*this);
 }
 
-std::string APhoneWindow::makePString(int type) {
-    return ::makePString(type);
-}
-
 int APhoneWindow::readProfile(int type) {
     return ::readProfile(type, *this);
 }
 
 int APhoneWindow::updateProfile(int type) {
     return ::updateProfile(type, *this);
-}
-
-std::string APhoneWindow::makeOutString(sValues* values) const {
-    return ::makeOutString(values, columnLabels());
-}
-
-std::string APhoneWindow::adjustFileName(const std::string& path) const {
-    return ::adjustFileName(path);
 }
 
 ColumnLabels APhoneWindow::columnLabels() const {

@@ -157,12 +157,7 @@ private:
 
     // The six column and title labels of the string table, into their members.
     void getStrings();
-    // These three and makePString keep their names only: tariff/ calls its own directly.
-    void setCallDefaults();
-    void setHoliDefaults();
-    void setDxDefaults();
     void setupDefaults();
-    std::string makePString(int type);
 
     // Printing, in printing.cpp. The two commands give true, printed or not: without a printer
     // nothing happens at all.
@@ -179,10 +174,7 @@ private:
     void printHeader(int id);
     bool printItem(const std::string& line);
 
-    // The day and totals lines, delegated to evaluation/. The two keep their names only: the
-    // read calls evaluation/'s own directly.
-    std::string makeOutString(sValues* values) const;
-    std::string adjustFileName(const std::string& path) const;
+    // The column labels of the day and totals lines, which a read takes along.
     ColumnLabels columnLabels() const;
 
     // The command handlers of the table in commands.cpp; each gives command's result.
