@@ -127,7 +127,8 @@ void APhoneWindow::setupDetails(std::string line) {
     hwnDetails = new DetailsFrame(fromCp850(isDetTitle), *this);
     pDetailBox = hwnDetails->list();
     bDetails = 1;
-    // Detached and never waited for; the thread holds the only reference once this returns.
+    // On one of the reused workers, never waited for; the job holds the only reference once this
+    // returns.
     auto details = std::make_shared<ADetailsFn>(this, std::move(line));
     startWorker([details] { details->run(); });
     hwnDetails->show();

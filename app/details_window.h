@@ -1,6 +1,7 @@
 #pragma once
 // The details window: the sessions and events of one day of the open log, in a frame of its own
-// beside the main window, filled by a details thread of its own.
+// beside the main window, filled by a details job on one of the reused workers of
+// worker_threads.h.
 //
 //   enter          Enter or a double click on a day line: closeDetails(1) for an open details
 //                  window, then setupDetails.

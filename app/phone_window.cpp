@@ -53,8 +53,6 @@ QFrame* separatorLine(QFrame::Shape shape) {
     return line;
 }
 
-// Keeps a menu bar's corner widget as high as the bar, from its top: the bar itself gives it only
-// the height it asks for.
 // Keeps the call-type label over the place kept for it at the right end of the menu bar. The
 // label is a child of the frame, not of the bar: a screen reader reads a menu bar's items only,
 // and so would never reach a label inside it.
@@ -86,6 +84,8 @@ private:
     QWidget* place_;
 };
 
+// Keeps a menu bar's corner widget as high as the bar, from its top: the bar itself gives it only
+// the height it asks for.
 class FullHeightCorner : public QObject {
 public:
     using QObject::QObject;

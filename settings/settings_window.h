@@ -45,8 +45,8 @@ public:
     ASettingsWindow(SettingsOwner* phoneWin, QWidget* owner);
     ~ASettingsWindow() override;
 
-    // The spin button `id` of `page` with that range and character limit; the pages make theirs
-    // with it.
+    // Finds the spin button `id` that the template of `page` made and gives it that range and
+    // character limit; it creates nothing. The pages set up theirs with it.
     static SpinButton* createSpinButton(int id, SpinRange range, int limit, DialogWindow* page);
     static SpinButton* createSpinButton(const SpinLimits& limits, DialogWindow* page);
 
