@@ -130,7 +130,11 @@ void APhoneWindow::setupDetails(std::string line) {
     // On one of the reused workers, never waited for; the job holds the only reference once this
     // returns.
     auto details = std::make_shared<ADetailsFn>(this, std::move(line));
-    startWorker([details] { details->run(); });
+    if (!startWorker([details] { details->run(); })) {
+        // No listing will fill the window: it goes before it is shown, as a closed one goes.
+        closeDetails(1);
+        return;
+    }
     hwnDetails->show();
     hwnDetails->activateWindow();
     pDetailBox->setFocus();

@@ -80,7 +80,8 @@ public:
     // Enter or a double click in the list of that id; only the main list's, once loaded, count.
     bool enter(int listId);
 
-    // The details window of a day line, filled by its own details thread.
+    // The details window of a day line, filled by a details job on a worker; none when no
+    // worker can start.
     void setupDetails(std::string line);
     // 0: the window is about to be closed by the window system; else destroys it. Gives 1.
     int closeDetails(int destroy);

@@ -215,6 +215,23 @@ TEST_F(DetailsWindowTest, ClosedByTheUserBeforeItsListingRanTheThreadChangesNoth
     expectNoDetailsWindow();
 }
 
+TEST_F(DetailsWindowTest, AWorkerThatCannotStartLeavesNoEmptyWindowAndEnterTriesAgain) {
+    startOn(threeDayLog());
+    {
+        RefusedWorkerStarts refused;
+        enterOn(1);
+    }
+    expectNoDetailsWindow();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        EXPECT_EQ(dynamic_cast<DetailsFrame*>(top), nullptr) << "no frame is left behind";
+    }
+    EXPECT_EQ(window->pListBox->count(), 3) << "the main list is as it was";
+
+    enterOn(1);
+    ASSERT_TRUE(listed());
+    EXPECT_EQ(window->pDetailBox->lines(), detailsOfTheFifth);
+}
+
 // As "New..." and applied settings with a log loaded do.
 TEST_F(DetailsWindowTest, ClearingTheListDestroysTheDetailsFirst) {
     startOn(threeDayLog());
