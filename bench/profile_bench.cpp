@@ -9,6 +9,7 @@
 
 #include "beep.h"
 #include "bench_main.h"
+#include "file_bytes.h"
 #include "model.h"
 #include "profile_file.h"
 #include "quiet_profile_ui.h"
@@ -25,8 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -128,11 +127,6 @@ void SavedOnce(benchmark::State& state) {
         Profile(iniFile).addOrReplaceElements(writes);
     }
     state.counters["keys"] = static_cast<double>(writes.size());
-}
-
-std::string fileBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // TRELX.INI of a first start as it was when each write was a save of its own.
