@@ -10,6 +10,7 @@
 #include "tariff_profile.h"
 #include "ten_year_log.h"
 #include "trelxdlge.h"
+#include "type_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -134,9 +135,10 @@ void writeProfile(const std::string& path, const Tariff& tariff) {
     initMainStatics();
     setupDefaults(ui);
     Profile profile(path);
-    profile.addOrReplaceElementWithKey("Call", static_cast<long>(tariff.call), "FAR");
-    profile.addOrReplaceElementWithKey("Rate", static_cast<long>(tariff.rate), "FAR");
-    profile.addOrReplaceElementWithKey("Currency", tariff.currency, "FAR");
+    profile.addOrReplaceElementWithKey(callTypeWord.key, static_cast<long>(tariff.call),
+                                       callSection);
+    profile.addOrReplaceElementWithKey(rateWord.key, static_cast<long>(tariff.rate), callSection);
+    profile.addOrReplaceElementWithKey(currencyKey, tariff.currency, callSection);
 }
 
 // The last of the lines, with its line feed.
