@@ -125,8 +125,6 @@ void ADetailsFn::run() {
 void APhoneWindow::setupDetails(std::string line) {
     isDetTitle = isDetails + DayLineColumns::label.in(line);
     hwnDetails = new DetailsFrame(fromCp850(isDetTitle), *this);
-    pDetailBox = hwnDetails->list();
-    bDetails = 1;
     // On one of the reused workers, never waited for; the job holds the only reference once this
     // returns.
     auto details = std::make_shared<ADetailsFn>(this, std::move(line));
@@ -137,11 +135,15 @@ void APhoneWindow::setupDetails(std::string line) {
     }
     hwnDetails->show();
     hwnDetails->activateWindow();
-    pDetailBox->setFocus();
+    hwnDetails->list()->setFocus();
+}
+
+ListBox* APhoneWindow::pDetailBox() const {
+    return hwnDetails != nullptr ? hwnDetails->list() : nullptr;
 }
 
 int APhoneWindow::closeDetails(int destroy) {
-    if (bDetails == 0) {
+    if (hwnDetails == nullptr) {
         return 1;
     }
     // First: a details thread still listing writes nothing more, into this list or the next.
@@ -149,9 +151,7 @@ int APhoneWindow::closeDetails(int destroy) {
     if (destroy != 0) {
         delete hwnDetails; // with its canvas and list
     }
-    // The list is gone, or goes with its frame right after this.
-    pDetailBox = nullptr;
-    bDetails = 0;
+    // The frame is gone, or goes with its list right after this.
     hwnDetails = nullptr;
     pMenuBar->disableItem(idCloseDetails);
     pMenuBar->disableItem(idPrintDetails);
@@ -164,7 +164,7 @@ bool APhoneWindow::enter(int listId) {
     if (listId != idMainList || bLoaded == 0) {
         return false;
     }
-    if (bDetails == 1) {
+    if (hwnDetails != nullptr) {
         closeDetails(1);
     }
     const int selected = pListBox->selectedIndex();
@@ -177,7 +177,7 @@ bool APhoneWindow::enter(int listId) {
 bool APhoneWindow::systemCommand(int command, const QWidget* window) {
     if (command == scClose && window != nullptr && window == hwnDetails) {
         closeDetails(0);
-    } else if (command == scClose && bDetails != 0) {
+    } else if (command == scClose && hwnDetails != nullptr) {
         closeDetails(1);
     }
     return false;

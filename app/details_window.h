@@ -5,7 +5,7 @@
 //
 //   enter          Enter or a double click on a day line: closeDetails(1) for an open details
 //                  window, then setupDetails.
-//   setupDetails   builds a DetailsFrame with its list (pDetailBox), hands an ADetailsFn to an
+//   setupDetails   builds a DetailsFrame (hwnDetails) with its list, hands an ADetailsFn to an
 //                  idle worker of worker_threads.h, never waited for, and shows the frame; when
 //                  no worker can start, the frame goes unshown, as closeDetails(1) takes it.
 //   details thread listDetails of evaluation/ writes through a DetailsListView: the entries go

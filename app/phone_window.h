@@ -118,9 +118,11 @@ public:
     QLabel* pStatusText = nullptr;
     MenuBar* pMenuBar = nullptr;
     ListBox* pListBox = nullptr;
-    ListBox* pDetailBox = nullptr; // the details window's list while one is open
     HelpWindow* pHelpWindow = nullptr;
-    DetailsFrame* hwnDetails = nullptr; // the details frame while one is open
+    // The details frame while one is open, else null: the one record of the details window.
+    DetailsFrame* hwnDetails = nullptr;
+    // The details frame's list while one is open, else null.
+    ListBox* pDetailBox() const;
     std::string isSec;
     std::string isConnect;
     int bLoaded = 0;
@@ -209,7 +211,6 @@ private:
     std::string isUnits;
     std::string isDetails;
     std::string isDetTitle;
-    int bDetails = 0;
     std::string achDefPrnName;                  // the default printer of the last printout
     std::unique_ptr<PrinterContext> hdcPrinter; // open only within PrintAll or PrintDet
 };
