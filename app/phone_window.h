@@ -17,8 +17,9 @@
 //   printing   PrintAll and PrintDet (printing.cpp) send the lists to the spooler on the GUI
 //              thread, taking the lines the lists hold at that moment.
 //
-// A day chosen in the main list opens the details window (details_window.h). Help requests of
-// every window are answered by the help window that setupHelp makes (help_window.h).
+// A day chosen in the main list opens the details window (details_window.h; this window's part in
+// it is phone_window_details.cpp). Help requests of every window are answered by the help window
+// that setupHelp makes (help_window.h).
 //
 // The profile operations and the defaults are members as well; they delegate to tariff/, with
 // this window as their ProfileUi. The settings notebook reaches them as its SettingsOwner.
