@@ -2,8 +2,6 @@
 
 #include "accelerators.h"
 #include "application.h"
-#include "cp850.h"
-#include "day_line.h"
 #include "gui_link.h"
 #include "help_window.h"
 #include "list_box.h"
@@ -12,7 +10,6 @@
 #include "phone_window.h"
 #include "resources.h"
 #include "text.h"
-#include "worker_threads.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -120,60 +117,4 @@ ADetailsFn::ADetailsFn(APhoneWindow* pPhoneWin, std::string line)
 
 void ADetailsFn::run() {
     ::listDetails(isLine, fileName_, isSec_, isConnect_, *pView);
-}
-
-void APhoneWindow::setupDetails(std::string line) {
-    isDetTitle = isDetails + DayLineColumns::label.in(line);
-    hwnDetails = new DetailsFrame(fromCp850(isDetTitle), *this);
-    pDetailBox = hwnDetails->list();
-    bDetails = 1;
-    // Detached and never waited for; the thread holds the only reference once this returns.
-    auto details = std::make_shared<ADetailsFn>(this, std::move(line));
-    startWorker([details] { details->run(); });
-    hwnDetails->show();
-    hwnDetails->activateWindow();
-    pDetailBox->setFocus();
-}
-
-int APhoneWindow::closeDetails(int destroy) {
-    if (bDetails == 0) {
-        return 1;
-    }
-    // First: a details thread still listing writes nothing more, into this list or the next.
-    hwnDetails->revoke();
-    if (destroy != 0) {
-        delete hwnDetails; // with its canvas and list
-    }
-    // The list is gone, or goes with its frame right after this.
-    pDetailBox = nullptr;
-    bDetails = 0;
-    hwnDetails = nullptr;
-    pMenuBar->disableItem(idCloseDetails);
-    pMenuBar->disableItem(idPrintDetails);
-    setInfoText(idsEnterForDetails);
-    update();
-    return 1;
-}
-
-bool APhoneWindow::enter(int listId) {
-    if (listId != idMainList || bLoaded == 0) {
-        return false;
-    }
-    if (bDetails == 1) {
-        closeDetails(1);
-    }
-    const int selected = pListBox->selectedIndex();
-    if (selected >= 0) {
-        setupDetails(pListBox->text(selected));
-    }
-    return true;
-}
-
-bool APhoneWindow::systemCommand(int command, const QWidget* window) {
-    if (command == scClose && window != nullptr && window == hwnDetails) {
-        closeDetails(0);
-    } else if (command == scClose && bDetails != 0) {
-        closeDetails(1);
-    }
-    return false;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The details window: the sessions and events of one day of the open log, in a frame of its own
-// beside the main window, filled by a details thread of its own.
+// beside the main window, filled by a details job on one of the reused workers of
+// worker_threads.h.
 //
 //   enter          Enter or a double click on a day line: closeDetails(1) for an open details
 //                  window, then setupDetails.
-//   setupDetails   builds a DetailsFrame with its list (pDetailBox), hands an ADetailsFn to an
-//                  idle worker of worker_threads.h, never waited for, and shows the frame.
+//   setupDetails   builds a DetailsFrame (hwnDetails) with its list, hands an ADetailsFn to an
+//                  idle worker of worker_threads.h, never waited for, and shows the frame; when
+//                  no worker can start, the frame goes unshown, as closeDetails(1) takes it.
 //   details thread listDetails of evaluation/ writes through a DetailsListView: the entries go
 //                  into this frame's list through a ListFeed, the info text and menu items into
 //                  the main window, all over the frame's own GuiLink.

@@ -53,8 +53,6 @@ QFrame* separatorLine(QFrame::Shape shape) {
     return line;
 }
 
-// Keeps a menu bar's corner widget as high as the bar, from its top: the bar itself gives it only
-// the height it asks for.
 // Keeps the call-type label over the place kept for it at the right end of the menu bar. The
 // label is a child of the frame, not of the bar: a screen reader reads a menu bar's items only,
 // and so would never reach a label inside it.
@@ -86,6 +84,8 @@ private:
     QWidget* place_;
 };
 
+// Keeps a menu bar's corner widget as high as the bar, from its top: the bar itself gives it only
+// the height it asks for.
 class FullHeightCorner : public QObject {
 public:
     using QObject::QObject;
@@ -344,18 +344,6 @@ void APhoneWindow::setPDefaults(int type) {
     ::setPDefaults(type, *this);
 }
 
-void APhoneWindow::setCallDefaults() {
-    ::setCallDefaults(*this);
-}
-
-void APhoneWindow::setHoliDefaults() {
-    ::setHoliDefaults(*this);
-}
-
-void APhoneWindow::setDxDefaults() {
-    ::setDxDefaults();
-}
-
 void APhoneWindow::setupDefaults() {
     ::setupDefaults(*this);
 }
@@ -368,10 +356,6 @@ int APhoneWindow::testProfile() {
     return ::testProfile(*this);
 }
 
-std::string APhoneWindow::makePString(int type) {
-    return ::makePString(type);
-}
-
 int APhoneWindow::readProfile(int type) {
     return ::readProfile(type, *this);
 }
@@ -382,14 +366,6 @@ int APhoneWindow::updateProfile(int type) {
 
 int APhoneWindow::setAndUpdateProfile(int type) {
     return ::setAndUpdateProfile(type, *this);
-}
-
-std::string APhoneWindow::makeOutString(sValues* values) const {
-    return ::makeOutString(values, columnLabels());
-}
-
-std::string APhoneWindow::adjustFileName(const std::string& path) const {
-    return ::adjustFileName(path);
 }
 
 ColumnLabels APhoneWindow::columnLabels() const {

@@ -17,8 +17,9 @@
 //   printing   PrintAll and PrintDet (printing.cpp) send the lists to the spooler on the GUI
 //              thread, taking the lines the lists hold at that moment.
 //
-// A day chosen in the main list opens the details window (details_window.h). Help requests of
-// every window are answered by the help window that setupHelp makes (help_window.h).
+// A day chosen in the main list opens the details window (details_window.h; this window's part in
+// it is phone_window_details.cpp). Help requests of every window are answered by the help window
+// that setupHelp makes (help_window.h).
 //
 // The profile operations and the defaults are members as well; they delegate to tariff/, with
 // this window as their ProfileUi. The settings notebook reaches them as its SettingsOwner.
@@ -80,7 +81,8 @@ public:
     // Enter or a double click in the list of that id; only the main list's, once loaded, count.
     bool enter(int listId);
 
-    // The details window of a day line, filled by its own details thread.
+    // The details window of a day line, filled by a details job on a worker; none when no
+    // worker can start.
     void setupDetails(std::string line);
     // 0: the window is about to be closed by the window system; else destroys it. Gives 1.
     int closeDetails(int destroy);
@@ -118,9 +120,11 @@ public:
     QLabel* pStatusText = nullptr;
     MenuBar* pMenuBar = nullptr;
     ListBox* pListBox = nullptr;
-    ListBox* pDetailBox = nullptr; // the details window's list while one is open
     HelpWindow* pHelpWindow = nullptr;
-    DetailsFrame* hwnDetails = nullptr; // the details frame while one is open
+    // The details frame while one is open, else null: the one record of the details window.
+    DetailsFrame* hwnDetails = nullptr;
+    // The details frame's list while one is open, else null.
+    ListBox* pDetailBox() const;
     std::string isSec;
     std::string isConnect;
     int bLoaded = 0;
@@ -158,12 +162,7 @@ private:
 
     // The six column and title labels of the string table, into their members.
     void getStrings();
-    // These three and makePString keep their names only: tariff/ calls its own directly.
-    void setCallDefaults();
-    void setHoliDefaults();
-    void setDxDefaults();
     void setupDefaults();
-    std::string makePString(int type);
 
     // Printing, in printing.cpp. The two commands give true, printed or not: without a printer
     // nothing happens at all.
@@ -180,10 +179,7 @@ private:
     void printHeader(int id);
     bool printItem(const std::string& line);
 
-    // The day and totals lines, delegated to evaluation/. The two keep their names only: the
-    // read calls evaluation/'s own directly.
-    std::string makeOutString(sValues* values) const;
-    std::string adjustFileName(const std::string& path) const;
+    // The column labels of the day and totals lines, which a read takes along.
     ColumnLabels columnLabels() const;
 
     // The command handlers of the table in commands.cpp; each gives command's result.
@@ -217,7 +213,6 @@ private:
     std::string isUnits;
     std::string isDetails;
     std::string isDetTitle;
-    int bDetails = 0;
     std::string achDefPrnName;                  // the default printer of the last printout
     std::unique_ptr<PrinterContext> hdcPrinter; // open only within PrintAll or PrintDet
 };

@@ -56,7 +56,7 @@ bool APhoneWindow::PrintAll() {
 }
 
 bool APhoneWindow::PrintDet() {
-    if (pDetailBox == nullptr) {
+    if (pDetailBox() == nullptr) {
         return true; // no details window: nothing to print
     }
     if (OpenDefaultPrinterDC() != 1) {
@@ -114,7 +114,7 @@ void APhoneWindow::readAllItems() {
 void APhoneWindow::readAllDItems() {
     printHeader(idsPrintTitle);
     printItem("\n" + isDetTitle);
-    for (const std::string& line : linesOf(pDetailBox)) {
+    for (const std::string& line : linesOf(pDetailBox())) {
         printItem(line);
     }
 }

@@ -21,7 +21,7 @@ ResourceErrorWindow::ResourceErrorWindow(const std::string& moduleName)
 }
 
 int runResourceErrorWindow(const std::string& moduleName) {
-    DosBeep(750, 1000);
+    resourceErrorBeep();
     ResourceErrorWindow window(moduleName);
     window.setFocus();
     window.show();

@@ -17,8 +17,9 @@ struct Pool {
     std::condition_variable work;  // a job is queued
     std::condition_variable ended; // a job ended
     std::deque<std::function<void()>> jobs;
-    int running = 0; // jobs started and not yet ended
-    int idle = 0;    // workers waiting for a job
+    int running = 0;  // jobs started and not yet ended
+    int idle = 0;     // workers waiting for a job
+    int refusals = 0; // RefusedWorkerStarts alive
 };
 
 // Never destroyed: idle workers wait on it past the end of main.
@@ -58,6 +59,9 @@ void serve(std::function<void()> first) {
 bool startWorker(std::function<void()> body) {
     Pool& p = pool();
     std::lock_guard lock(p.mutex);
+    if (p.refusals > 0) {
+        return false;
+    }
     // Each queued job has an idle worker of its own on the way to it.
     if (p.idle > static_cast<int>(p.jobs.size())) {
         ++p.running;
@@ -72,6 +76,18 @@ bool startWorker(std::function<void()> body) {
     }
     ++p.running;
     return true;
+}
+
+RefusedWorkerStarts::RefusedWorkerStarts() {
+    Pool& p = pool();
+    std::lock_guard lock(p.mutex);
+    ++p.refusals;
+}
+
+RefusedWorkerStarts::~RefusedWorkerStarts() {
+    Pool& p = pool();
+    std::lock_guard lock(p.mutex);
+    --p.refusals;
 }
 
 int workersRunning() {

@@ -17,3 +17,13 @@ int workersRunning();
 // For tests and the program's end: true once no job runs, false after `timeout`. Never call
 // it where a worker may be waiting for the calling thread.
 bool waitForWorkers(std::chrono::milliseconds timeout);
+
+// For tests of what a caller does when no thread can be started: while one lives, startWorker
+// starts nothing and gives false.
+class RefusedWorkerStarts {
+public:
+    RefusedWorkerStarts();
+    ~RefusedWorkerStarts();
+    RefusedWorkerStarts(const RefusedWorkerStarts&) = delete;
+    RefusedWorkerStarts& operator=(const RefusedWorkerStarts&) = delete;
+};

@@ -1,9 +1,11 @@
 // "~New..." on a loaded ten-year log (3,650 days), then the same log chosen again in the file
 // dialog, timed from the menu choice until the list is painted with the log evaluated again;
 // against the start-up evaluation of the same log, timed from the window's construction with
-// the log on the command line until its list is painted. Printed as counters; nothing fails.
+// the log on the command line until its list is painted. A ratio over rounds that time both back
+// to back in the same run (ratios.h); nothing fails on it.
 
 #include "bench_support.h"
+#include "ratios.h"
 
 #include "application.h"
 #include "command_line.h"
@@ -46,37 +48,61 @@ void chooseInTheNextDialog(const std::string& path) {
     });
 }
 
+// Paints the window's list at once; the seconds from `begin` until it is painted. The read's
+// worker is then let end, untimed.
+double paintedSince(Clock::time_point begin, APhoneWindow& window) {
+    paintNow(window.pListBox->viewport());
+    const double seconds = secondsSince(begin);
+    waitForWorkers(std::chrono::seconds(30));
+    return seconds;
+}
+
+// A window started on `log` as the program starts with it on the command line, run until its
+// list is painted; the seconds from its construction.
+double startUp(const std::string& log, std::unique_ptr<APhoneWindow>& window) {
+    application::setArguments({"TRELVIX", "/ENGLISH", log});
+    cArg = 3;
+    const Clock::time_point begin = Clock::now();
+    window = std::make_unique<APhoneWindow>(idMainWindow);
+    runUntil([&] { return exposed(*window) && readDone(*window); });
+    return paintedSince(begin, *window);
+}
+
+// "~New..." in `window`, then `log` chosen again, until the list is painted; the seconds from
+// the menu choice.
+double newAndTheSameLog(const std::string& log, APhoneWindow& window) {
+    const Clock::time_point begin = Clock::now();
+    chooseInTheNextDialog(log);
+    window.pMenuBar->item(idNew)->trigger();
+    runUntil([&] { return readDone(window); });
+    return paintedSince(begin, window);
+}
+
 void BM_NewAndTheSameLogAgainstStartUp(benchmark::State& state) {
     const std::string& log = workspace().log;
-    double startUpSeconds = 0;
-    double newSeconds = 0;
     int lines = 0;
-    for (auto _ : state) {
-        application::setArguments({"TRELVIX", "/ENGLISH", log});
-        cArg = 3;
-        Clock::time_point begin = Clock::now();
-        APhoneWindow window(idMainWindow);
-        runUntil([&] { return exposed(window) && readDone(window); });
-        paintNow(window.pListBox->viewport());
-        startUpSeconds += secondsSince(begin);
-        waitForWorkers(std::chrono::seconds(30));
-        lines = window.pListBox->count();
-
-        begin = Clock::now();
-        chooseInTheNextDialog(log);
-        window.pMenuBar->item(idNew)->trigger();
-        runUntil([&] { return readDone(window); });
-        paintNow(window.pListBox->viewport());
-        newSeconds += secondsSince(begin);
-        waitForWorkers(std::chrono::seconds(30));
-        if (window.pListBox->count() != lines) {
+    const auto startUpRun = [&] {
+        std::unique_ptr<APhoneWindow> window;
+        const double seconds = startUp(log, window);
+        lines = window->pListBox->count();
+        return seconds;
+    };
+    // Each run starts a window of its own on the log first, untimed.
+    const auto newRun = [&] {
+        std::unique_ptr<APhoneWindow> window;
+        startUp(log, window);
+        const int started = window->pListBox->count();
+        const double seconds = newAndTheSameLog(log, *window);
+        if (window->pListBox->count() != started) {
             state.SkipWithError("the log chosen again gave other lines");
         }
-    }
+        return seconds;
+    };
+    // Before it reads the log as the start-up does, New empties the list of 3,650 lines and goes
+    // through the file dialog: about twice the start-up's time, which the goal holds it to.
+    runRounds(state, Ratio("New and the same log again / start-up evaluation", 2.5),
+              {"new", newRun}, {"startup", startUpRun});
     state.counters["day_lines"] = lines;
-    state.counters["startup_ms"] = 1000 * startUpSeconds / state.iterations();
-    state.counters["new_ms"] = 1000 * newSeconds / state.iterations();
-    state.counters["ratio"] = newSeconds / startUpSeconds;
 }
 BENCHMARK(BM_NewAndTheSameLogAgainstStartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -72,7 +72,7 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
             QApplication::sendEvent(window.pListBox, &enter);
             syncSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
             runUntil([&] { return window.pMenuBar->isItemEnabled(idPrintDetails); });
-            window.pDetailBox->viewport()->repaint();
+            window.pDetailBox()->viewport()->repaint();
             const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
             // The details thread returns right after; the next run starts without it.
             runUntil([&] { return workersRunning() == 0; });
@@ -80,7 +80,7 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
         };
         runRounds(state, Ratio("details of the last day / listDetails", 1.6), {"window", windowRun},
                   {"plain", plainRun});
-        entries = window.pDetailBox->count();
+        entries = window.pDetailBox()->count();
         window.closeDetails(1);
     }
     state.counters["entries"] = entries;

@@ -9,6 +9,7 @@
 
 #include "beep.h"
 #include "bench_main.h"
+#include "file_bytes.h"
 #include "model.h"
 #include "profile_file.h"
 #include "quiet_profile_ui.h"
@@ -16,6 +17,7 @@
 #include "tariff_profile.h"
 #include "temporary_directory.h"
 #include "test_views.h"
+#include "type_sections.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -43,7 +44,8 @@ QuietProfileUi& ui() {
 }
 
 bool isText(const std::string& key) {
-    return key == "Currency" || (key.rfind("Holi", 0) == 0 && key != "HoliCnt");
+    return key == currencyKey ||
+           std::find(std::begin(holidayKeys), std::end(holidayKeys), key) != std::end(holidayKeys);
 }
 
 std::vector<ProfileElement> sectionWrites(const Profile& profile, const std::string& section,
@@ -62,21 +64,30 @@ std::vector<ProfileElement> sectionWrites(const Profile& profile, const std::str
     return writes;
 }
 
-// The writes of a first start in its order: the holidays; LOCAL with the provider keys, then its
-// band keys again; REG50, REG200, the band keys of FAR, then the call settings.
+// The sections of a first start's writes in their order, with how many keys each write gives: the
+// call types from the holidays down to the long-distance bands (LOCAL twice: with the provider
+// keys, then its band keys again), the call settings last, after the band keys of FAR.
+std::vector<std::pair<std::string, std::size_t>> firstStartSections() {
+    std::vector<std::pair<std::string, std::size_t>> sections;
+    for (int type = ctHolidays; type >= ctLongDist; --type) {
+        if (type == ctCallSettings) {
+            continue;
+        }
+        const std::string name = typeSection(type).name;
+        const int calls = name == callSection ? callKeyCount : 0;
+        sections.emplace_back(name, sectionKeyCount(type) + calls);
+    }
+    return sections;
+}
+
+// The writes of a first start in its order, as the profile holds them.
 const std::vector<ProfileElement>& firstStartWrites() {
     static const std::vector<ProfileElement> writes = [] {
         std::filesystem::remove(iniFile);
         setupDefaults(ui());
         const Profile profile(iniFile);
         std::vector<ProfileElement> all;
-        for (const auto& [section, count] :
-             std::vector<std::pair<std::string, std::size_t>>{{"HOLIDAY", 13},
-                                                              {"LOCAL", 50},
-                                                              {"LOCAL", 36},
-                                                              {"REG50", 36},
-                                                              {"REG200", 36},
-                                                              {"FAR", 39}}) {
+        for (const auto& [section, count] : firstStartSections()) {
             const auto part = sectionWrites(profile, section, count);
             all.insert(all.end(), part.begin(), part.end());
         }
@@ -128,11 +139,6 @@ void SavedOnce(benchmark::State& state) {
         Profile(iniFile).addOrReplaceElements(writes);
     }
     state.counters["keys"] = static_cast<double>(writes.size());
-}
-
-std::string fileBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // TRELX.INI of a first start as it was when each write was a save of its own.

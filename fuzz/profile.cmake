@@ -1,1 +1,1 @@
-trelvix_fuzz(profile SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/profile_fuzz.cpp LIBS platform_core)
+trelvix_fuzz(profile SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/profile_fuzz.cpp LIBS platform_core tariff)

@@ -13,6 +13,7 @@
 // what was written, with its sections and keys in their order.
 
 #include "profile_layout.h"
+#include "type_sections.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -80,14 +81,30 @@ private:
     std::size_t at_ = 0;
 };
 
-const char* const names[] = {"FAR",     "REG200", "REG50",    "LOCAL", "HOLIDAY",
-                             "Call",    "Rate",   "Currency", "Holi1", "HoliCnt",
-                             "StartP1", "DurHW2", "CGeb$P",   "Dollar"};
+// The program's own names, from its table: each section once, then keys of each kind (the call
+// settings, the holidays, the first and last band keys, a provider key with a "$").
+const std::vector<std::string>& programNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const TypeSection& section : typeSections) {
+            const std::string name = section.name;
+            if (!name.empty() && std::find(all.begin(), all.end(), name) == all.end()) {
+                all.push_back(name);
+            }
+        }
+        all.insert(all.end(),
+                   {callTypeWord.key, rateWord.key, currencyKey, holidayKeys[0], holiCntWord.key,
+                    startKey(bandRows[0].name), tenthsKey(bandRows[bandRowCount - 1].name),
+                    providerKeys[7].key, dollarKey});
+        return all;
+    }();
+    return names;
+}
 
 std::string name(Input& in) {
     const std::uint8_t pick = in.byte();
     if (pick < 0xF0) {
-        return names[pick % std::size(names)];
+        return programNames()[pick % programNames().size()];
     }
     return in.bytes(in.byte());
 }

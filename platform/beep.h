@@ -17,9 +17,15 @@ bool playTone(unsigned frequency, unsigned milliseconds);
 
 void DosBeep(unsigned frequency, unsigned milliseconds);
 
-// The program's two tones. Before every message box, whatever it says: 750 Hz for 500 ms.
+// The program's three tones. Before every message box, whatever it says: 750 Hz for 500 ms.
 inline void messageBeep() {
     DosBeep(750, 500);
+}
+
+// Before the window of a start whose resource module cannot be loaded: the message tone, twice as
+// long.
+inline void resourceErrorBeep() {
+    DosBeep(750, 1000);
 }
 
 // A settings page refuses what was typed into it: lower and shorter than the message tone.

@@ -1,6 +1,7 @@
 #pragma once
-// The spin buttons of the settings pages: each takes a range and a limit on the characters that
-// can be typed, and Apply takes a page only when each holds a number of its range.
+// Reading the spin buttons of the settings pages: Apply takes a page only when each holds a number
+// of its range. The page's template makes each button; ASettingsWindow::createSpinButton gives it
+// its range and its limit on the characters that can be typed.
 
 #include "page_values.h"
 

@@ -219,16 +219,16 @@ void ASettingsWindow::createPushButtons() {
 }
 
 // The notebook reports a turn while it is still turning; the page is loaded once it is done.
-void ASettingsWindow::pageTurned(PageHandle page) {
+void ASettingsWindow::pageTurned() {
     QMetaObject::invokeMethod(
-        this, [this, page] { command(idPageSelect, page); }, Qt::QueuedConnection);
+        this, [this] { command(idPageSelect); }, Qt::QueuedConnection);
 }
 
 void ASettingsWindow::closeLater() {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-bool ASettingsWindow::command(int id, PageHandle parameter) {
+bool ASettingsWindow::command(int id) {
     switch (id) {
     case idApplyButton:
         if (applyTiming()) {
@@ -257,7 +257,7 @@ bool ASettingsWindow::command(int id, PageHandle parameter) {
         deleteCBxItem();
         return true;
     case idPageSelect:
-        setPage(parameter);
+        setPage();
         return true;
     default:
         return false;
@@ -278,7 +278,7 @@ bool ASettingsWindow::selected(int controlId) {
     return false;
 }
 
-void ASettingsWindow::setPage([[maybe_unused]] PageHandle turnedPage) {
+void ASettingsWindow::setPage() {
     int p = checkTop();
     if (p < 0) {
         return;

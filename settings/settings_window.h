@@ -45,8 +45,8 @@ public:
     ASettingsWindow(SettingsOwner* phoneWin, QWidget* owner);
     ~ASettingsWindow() override;
 
-    // The spin button `id` of `page` with that range and character limit; the pages make theirs
-    // with it.
+    // Finds the spin button `id` that the template of `page` made and gives it that range and
+    // character limit; it creates nothing. The pages set up theirs with it.
     static SpinButton* createSpinButton(int id, SpinRange range, int limit, DialogWindow* page);
     static SpinButton* createSpinButton(const SpinLimits& limits, DialogWindow* page);
 
@@ -62,17 +62,17 @@ private:
     struct PageRow;
     static const PageRow pageTable[];
 
-    // The events of the button bar, the Holidays page and the window itself (idPageSelect with
-    // the page as `parameter`); true for those it knows.
-    bool command(int id, PageHandle parameter = 0);
+    // The events of the button bar, the Holidays page and the window itself (idPageSelect after
+    // a page turn); true for those it knows.
+    bool command(int id);
     // A click on a call-type radio button or on the Dollar check box; true for those.
     bool selected(int controlId);
 
     PageHandle insertNotebkPage(DialogWindow* page, int tabTextId);
 
     // Loads and shows the page on top, by checkTop: after quick turns that may be another than
-    // the turned page, which is therefore not used.
-    void setPage(PageHandle turnedPage);
+    // the page whose turn posted it.
+    void setPage();
     void setSelect(int type);
     void setDefaults();
     void ValsToPage(int type);
@@ -95,7 +95,7 @@ private:
     int cascadeStep() const;
     // Whether another settings window on screen has its corner at `at`.
     bool placeTaken(QPoint at) const;
-    void pageTurned(PageHandle page);
+    void pageTurned();
     // Posted, as the window system posts a close request.
     void closeLater();
     // The first field of the page on top that Apply cannot take as it stands; null when none.

@@ -12,17 +12,13 @@
 #include <array>
 #include <exception>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
 
-// One integer key and the word of the model it belongs to.
-struct Word {
-    std::string key;
-    SharedValue<unsigned>* word;
-};
-
-void addWords(std::vector<Word>& words, const char* name, TiVal& record, bool hours, bool units) {
+void addWords(std::vector<KeyWord>& words, const char* name, TiVal& record, bool hours,
+              bool units) {
     if (hours) {
         words.push_back({startKey(name), &record.uStart});
         words.push_back({endKey(name), &record.uEnd});
@@ -35,9 +31,9 @@ void addWords(std::vector<Word>& words, const char* name, TiVal& record, bool ho
 
 // The 40 reads of the 36 band keys. S22 and W22 have no unit keys of their own: they continue S2
 // and W2 after midnight and take their unit length, read a second time.
-const std::vector<Word>& bandReads() {
-    static const std::vector<Word> words = [] {
-        std::vector<Word> all;
+const std::vector<KeyWord>& bandReads() {
+    static const std::vector<KeyWord> words = [] {
+        std::vector<KeyWord> all;
         for (const BandRow& row : bandRows) {
             addWords(all, row.name, uTiVals[row.band], true, true);
             if (row.continued()) {
@@ -51,27 +47,15 @@ const std::vector<Word>& bandReads() {
 }
 
 // The 36 writes. The unit words of S22 and W22 are never written: the keys hold those of S2, W2.
-const std::vector<Word>& bandWrites() {
-    static const std::vector<Word> words = [] {
-        std::vector<Word> all;
+const std::vector<KeyWord>& bandWrites() {
+    static const std::vector<KeyWord> words = [] {
+        std::vector<KeyWord> all;
         for (const BandRow& row : bandRows) {
             addWords(all, row.name, uTiVals[row.band], true, false);
             if (row.continued()) {
                 addWords(all, row.continuationName, uTiVals[row.continuation], true, false);
             }
             addWords(all, row.name, uTiVals[row.band], false, true);
-        }
-        return all;
-    }();
-    return words;
-}
-
-// The provider keys of type_sections.h as words of the model.
-const std::vector<Word>& providerWords() {
-    static const std::vector<Word> words = [] {
-        std::vector<Word> all;
-        for (const KeyWord& k : providerKeys) {
-            all.push_back({k.key, k.word});
         }
         return all;
     }();
@@ -109,15 +93,15 @@ Profile openSection(const ProfileUi& ui, const std::string& section) {
 }
 
 // Each word is set as soon as its key is read, so a failure leaves the words before it read.
-void readWords(const Profile& profile, const std::vector<Word>& words) {
-    for (const Word& w : words) {
+void readWords(const Profile& profile, std::span<const KeyWord> words) {
+    for (const KeyWord& w : words) {
         *w.word = static_cast<unsigned>(profile.integerWithKey(w.key));
     }
 }
 
 void addWords(std::vector<ProfileElement>& writes, const std::string& section,
-              const std::vector<Word>& words) {
-    for (const Word& w : words) {
+              std::span<const KeyWord> words) {
+    for (const KeyWord& w : words) {
         writes.push_back({section, w.key, static_cast<long>(w.word->load())});
     }
 }
@@ -127,7 +111,7 @@ void readSection(const TypeSection& section, const Profile& profile) {
         readWords(profile, bandReads());
     }
     if (section.provider) {
-        readWords(profile, providerWords());
+        readWords(profile, providerKeys);
         bDollar = static_cast<int>(profile.integerWithKey(dollarKey));
     }
     if (section.holidays) {
@@ -136,7 +120,7 @@ void readSection(const TypeSection& section, const Profile& profile) {
         }
         // Every reader runs over the entries 0 to uHoliCnt, so a hand-edited count beyond the
         // list makes all twelve entries count rather than reach past the list.
-        const auto count = static_cast<unsigned>(profile.integerWithKey(holiCntKey));
+        const auto count = static_cast<unsigned>(profile.integerWithKey(holiCntWord.key));
         uHoliCnt = count > lastHoliday ? lastHoliday : count;
     }
 }
@@ -149,22 +133,24 @@ std::vector<ProfileElement> sectionWrites(int type) {
         addWords(writes, section.name, bandWrites());
     }
     if (section.provider) {
-        addWords(writes, section.name, providerWords());
+        addWords(writes, section.name, providerKeys);
         writes.push_back({section.name, dollarKey, static_cast<long>(bDollar.load())});
     }
     if (section.holidays) {
         for (int i = 0; i < holidayEntries; ++i) {
             writes.push_back({section.name, holidayKeys[i], isHoliday[i].get()});
         }
-        writes.push_back({section.name, holiCntKey, static_cast<long>(uHoliCnt.load())});
+        addWords(writes, section.name, {&holiCntWord, 1});
     }
     return writes;
 }
 
 std::vector<ProfileElement> callWrites() {
-    return {{callSection, callKey, static_cast<long>(uCall.load())},
-            {callSection, rateKey, static_cast<long>(uURate.load())},
-            {callSection, currencyKey, isCurr.get()}};
+    std::vector<ProfileElement> writes;
+    addWords(writes, callSection, {&callTypeWord, 1});
+    addWords(writes, callSection, {&rateWord, 1});
+    writes.push_back({callSection, currencyKey, isCurr.get()});
+    return writes;
 }
 
 void save(const ProfileUi& ui, const std::vector<ProfileElement>& writes) {
@@ -230,10 +216,10 @@ enum class CallSectionRead { read, wrong, damaged };
 CallSectionRead readCallSettings(ProfileUi& ui, const char* damageConsequence) {
     try {
         const Profile profile = openSection(ui, callSection);
-        const long call = profile.integerWithKey(callKey);
+        const long call = profile.integerWithKey(callTypeWord.key);
         if (call >= ctLongDist && call <= ctProvider) {
             uCall = static_cast<unsigned>(call);
-            uURate = static_cast<unsigned>(profile.integerWithKey(rateKey));
+            uURate = static_cast<unsigned>(profile.integerWithKey(rateWord.key));
             isCurr = profile.elementWithKey(currencyKey);
             return CallSectionRead::read;
         }
@@ -256,8 +242,8 @@ public:
             bands_[b] = {uTiVals[b].uStart.load(), uTiVals[b].uEnd.load(), uTiVals[b].uDurF.load(),
                          uTiVals[b].uDurH.load()};
         }
-        for (std::size_t i = 0; i < words().size(); ++i) {
-            words_[i] = words()[i]->load();
+        for (const KeyWord* kept : keptWords()) {
+            words_.push_back(kept->word->load());
         }
         dollar_ = bDollar.load();
         currency_ = isCurr.get();
@@ -272,8 +258,9 @@ public:
             uTiVals[b].uDurF = bands_[b][2];
             uTiVals[b].uDurH = bands_[b][3];
         }
-        for (std::size_t i = 0; i < words().size(); ++i) {
-            *words()[i] = words_[i];
+        const std::vector<const KeyWord*> kept = keptWords();
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            *kept[i]->word = words_[i];
         }
         bDollar = dollar_;
         isCurr = currency_;
@@ -283,15 +270,8 @@ public:
     }
 
 private:
-    static const std::array<SharedValue<unsigned>*, 11>& words() {
-        static const std::array<SharedValue<unsigned>*, 11> all = {
-            &uCall,   &uURate,  &uDGebP, &uDGebS, &uCGeb$P, &uCGebCP,
-            &uCGeb$S, &uCGebCS, &uCCur$, &uCCurC, &uHoliCnt};
-        return all;
-    }
-
     std::array<std::array<unsigned, 4>, band::count> bands_{};
-    std::array<unsigned, 11> words_{};
+    std::vector<unsigned> words_; // those of keptWords, in its order
     int dollar_ = 0;
     std::string currency_;
     std::array<std::string, holidayEntries> holidays_;

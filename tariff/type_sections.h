@@ -3,10 +3,17 @@
 // (tariff_profile.cpp) and the settings' Apply (settings/core/page_values.cpp) both go by: the
 // section the type's page writes, what that section holds, and the order of its keys. Every
 // Apply writes the call settings, whatever its page, and then the section of its type, in one
-// save. The band keys are those of band_rows.h, in its row order.
+// save. The band keys are those of band_rows.h, in its row order. The words of the model outside
+// the band table are listed here once, each with its key: the profile, the settings pages, the
+// copy of the model and the tests' expectations take them from here.
 
 #include "band_rows.h"
 #include "model.h"
+#include "trelxdlge.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 // The section of one CallType and what is written into it, in this order: the band keys, the
 // provider keys, the holiday keys. A type whose values are the call settings writes them only.
@@ -39,37 +46,71 @@ inline TypeSection typeSection(int type) {
     return typeSections[type];
 }
 
-// One integer key and the word of the model it holds.
+// One integer key, the word of the model it holds and the settings control that shows it (0 for
+// none).
 struct KeyWord {
-    const char* key;
+    std::string key;
     SharedValue<unsigned>* word;
+    int controlId = 0;
 };
 
+// The provider section's integer keys, in their order: the hours of the data network's and the
+// provider's primary bands, then the charges.
 inline const KeyWord providerKeys[] = {
-    {"DStartP", &uTiVals[band::DP].uStart},
-    {"DEndP", &uTiVals[band::DP].uEnd},
+    {"DStartP", &uTiVals[band::DP].uStart, idDStartP},
+    {"DEndP", &uTiVals[band::DP].uEnd, idDEndP},
     {"DDurF", &uTiVals[band::DP].uDurF},
-    {"CStartP", &uTiVals[band::CP].uStart},
-    {"CEndP", &uTiVals[band::CP].uEnd},
-    {"DGebP", &uDGebP},
-    {"DGebS", &uDGebS},
-    {"CGeb$P", &uCGeb$P},
-    {"CGeb$S", &uCGeb$S},
-    {"CGebCP", &uCGebCP},
-    {"CGebCS", &uCGebCS},
-    {"CCur$", &uCCur$},
-    {"CCurC", &uCCurC},
+    {"CStartP", &uTiVals[band::CP].uStart, idCStartP},
+    {"CEndP", &uTiVals[band::CP].uEnd, idCEndP},
+    {"DGebP", &uDGebP, idDGebP},
+    {"DGebS", &uDGebS, idDGebS},
+    {"CGeb$P", &uCGeb$P, idCGeb$P},
+    {"CGeb$S", &uCGeb$S, idCGeb$S},
+    {"CGebCP", &uCGebCP, idCGebCP},
+    {"CGebCS", &uCGebCS, idCGebCS},
+    {"CCur$", &uCCur$, idCCur$},
+    {"CCurC", &uCCurC, idCCurC},
 };
 inline constexpr const char* dollarKey = "Dollar";
 
 inline constexpr const char* holidayKeys[holidayEntries] = {"Holi1", "Holi2",  "Holi3",  "Holi4",
                                                             "Holi5", "Holi6",  "Holi7",  "Holi8",
                                                             "Holi9", "Holi10", "Holi11", "Holi12"};
-inline constexpr const char* holiCntKey = "HoliCnt";
+inline const KeyWord holiCntWord = {"HoliCnt", &uHoliCnt};
 
 // The call settings live beside the long-distance bands: the selected CallType, the charge per
 // unit and the currency text.
 inline constexpr const char* callSection = "FAR";
-inline constexpr const char* callKey = "Call";
-inline constexpr const char* rateKey = "Rate";
+inline const KeyWord callTypeWord = {"Call", &uCall};
+inline const KeyWord rateWord = {"Rate", &uURate};
 inline constexpr const char* currencyKey = "Currency";
+inline constexpr int callKeyCount = 3;
+
+// Every integer word of the model outside the band table that the profile keeps, whatever its
+// section.
+inline std::vector<const KeyWord*> keptWords() {
+    std::vector<const KeyWord*> words = {&callTypeWord, &rateWord, &holiCntWord};
+    for (const KeyWord& word : providerKeys) {
+        words.push_back(&word);
+    }
+    return words;
+}
+
+// The band keys of a section: start and end hours and the unit length of each row, and the
+// hours of each continuation.
+inline int bandKeyCount() {
+    int count = 0;
+    for (const BandRow& row : bandRows) {
+        count += row.continued() ? 6 : 4;
+    }
+    return count;
+}
+
+// How many keys the writes of the section of `type` give; the call settings, which share the
+// section of the long-distance bands, are counted by callKeyCount.
+inline int sectionKeyCount(int type) {
+    const TypeSection section = typeSection(type);
+    return (section.bands ? bandKeyCount() : 0) +
+           (section.provider ? static_cast<int>(std::size(providerKeys)) + 1 : 0) +
+           (section.holidays ? holidayEntries + 1 : 0);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The program keeps every text as the bytes of code page 850 (the resource module's strings, the
-// log lines, the day lines); only what a window shows is converted to Unicode.
+// log lines, the day lines); only what a window shows is converted to Unicode, and a printout
+// only by the spooler, for a queue with filters (spooler.h).
 
 #include <QString>
 

@@ -1,7 +1,8 @@
 #pragma once
 // A list box of text lines, as the main list and the details list use it: lines are appended,
 // inserted and removed by index, one line is the selected one. Lines are kept as the bytes they
-// came as (code page 850) and converted only to be shown, so printing takes them as they stand.
+// came as (code page 850) and converted only to be shown, so printing takes them as they stand
+// (the spooler converts them for a queue with filters).
 //
 // A view over a model with uniform item sizes: a log of years gives thousands of lines, and a
 // list that lays out every row on each append would take minutes.

@@ -4,6 +4,7 @@
 #include "type_sections.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -11,23 +12,20 @@ constexpr unsigned lastHour = 24;
 constexpr unsigned longestUnit = 1440; // seconds
 constexpr unsigned lastTenth = 9;
 
-// The word of the model that each provider spin button shows, in ProviderValues order.
-SharedValue<unsigned>* providerWord(int index) {
-    SharedValue<unsigned>* const words[providerSpinCount] = {
-        &uDGebP,
-        &uDGebS,
-        &uTiVals[band::DP].uStart,
-        &uTiVals[band::DP].uEnd,
-        &uTiVals[band::CP].uStart,
-        &uTiVals[band::CP].uEnd,
-        &uCGeb$P,
-        &uCGeb$S,
-        &uCGebCP,
-        &uCGebCS,
-        &uCCur$,
-        &uCCurC,
-    };
-    return words[index];
+// The words of the provider spin buttons, in ProviderValues order: each the provider key's
+// word that its control shows.
+const std::array<SharedValue<unsigned>*, providerSpinCount>& providerWords() {
+    static const std::array<SharedValue<unsigned>*, providerSpinCount> words = [] {
+        std::array<SharedValue<unsigned>*, providerSpinCount> all{};
+        for (int i = 0; i < providerSpinCount; ++i) {
+            const auto shown = std::find_if(
+                std::begin(providerKeys), std::end(providerKeys),
+                [&](const KeyWord& key) { return key.controlId == providerSpins()[i].id; });
+            all[i] = shown->word;
+        }
+        return all;
+    }();
+    return words;
 }
 
 // The words of the timing page's spin buttons, from the band rows.
@@ -103,14 +101,14 @@ void timingToModel(const TimingValues& values) {
 ProviderValues providerFromModel() {
     ProviderValues values{};
     for (int i = 0; i < providerSpinCount; ++i) {
-        values[i] = providerWord(i)->load();
+        values[i] = providerWords()[i]->load();
     }
     return values;
 }
 
 void providerToModel(const ProviderValues& values) {
     for (int i = 0; i < providerSpinCount; ++i) {
-        *providerWord(i) = values[i];
+        *providerWords()[i] = values[i];
     }
 }
 

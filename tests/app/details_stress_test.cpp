@@ -98,8 +98,8 @@ TEST_F(DetailsStress, ClosingAndReplacingDuringLongListings) {
         // From nothing to a few milliseconds of listing before the next change.
         QTest::qWait(i % 4);
         if (shownDay >= 0) {
-            ASSERT_NE(window->pDetailBox, nullptr);
-            ASSERT_TRUE(isStartOf(window->pDetailBox->lines(), expected[shownDay])) << i;
+            ASSERT_NE(window->pDetailBox(), nullptr);
+            ASSERT_TRUE(isStartOf(window->pDetailBox()->lines(), expected[shownDay])) << i;
         } else {
             ASSERT_EQ(bDetails(*window), 0) << i;
         }
@@ -110,7 +110,7 @@ TEST_F(DetailsStress, ClosingAndReplacingDuringLongListings) {
     ASSERT_TRUE(waitUntil([&] { return workersRunning() == 0; }, 120000));
     // The last batches come with the GUI thread's timers, after the thread has ended.
     EXPECT_TRUE(waitUntil([&] { return window->pMenuBar->isItemEnabled(idCloseDetails); }));
-    EXPECT_EQ(window->pDetailBox->lines(), expected[1]);
+    EXPECT_EQ(window->pDetailBox()->lines(), expected[1]);
 
     QTest::keyClick(window->pListBox, Qt::Key_F3);
     EXPECT_TRUE(waitUntil([&] { return !window->pMenuBar->isItemEnabled(idCloseDetails); }));

@@ -74,7 +74,7 @@ protected:
     void expectNoDetailsWindow() {
         EXPECT_EQ(bDetails(*window), 0);
         EXPECT_EQ(window->hwnDetails, nullptr);
-        EXPECT_EQ(window->pDetailBox, nullptr);
+        EXPECT_EQ(window->pDetailBox(), nullptr);
         EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
         EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
         EXPECT_EQ(pInfoArea(*window)->text(), " Enter or DblClick for Details");
@@ -96,13 +96,13 @@ TEST_F(DetailsWindowTest, EnterOnADayShowsItsSessionsAndEventsInAWindowOfItsDate
     EXPECT_EQ(isDetTitle(*window), "Details 03/05/1996");
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->isWindow());
-    EXPECT_EQ(window->pDetailBox, frame->list());
-    EXPECT_EQ(window->pDetailBox->font(), window->pListBox->font());
+    EXPECT_EQ(window->pDetailBox(), frame->list());
+    EXPECT_EQ(window->pDetailBox()->font(), window->pListBox->font());
     EXPECT_EQ(frame->size(),
               QSize(51 * QFontMetrics(window->pListBox->font()).averageCharWidth(), 200));
 
     ASSERT_TRUE(listed());
-    EXPECT_EQ(window->pDetailBox->lines(), detailsOfTheFifth);
+    EXPECT_EQ(window->pDetailBox()->lines(), detailsOfTheFifth);
     EXPECT_TRUE(window->pMenuBar->isItemEnabled(idPrintDetails));
     EXPECT_EQ(pInfoArea(*window)->text(), " Close Detail Window - F3");
     EXPECT_EQ(window->pListBox->count(), 3) << "the main list is as it was";
@@ -116,7 +116,7 @@ TEST_F(DetailsWindowTest, DoubleClickOpensAsEnterDoes) {
     ASSERT_NE(window->hwnDetails, nullptr);
     EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/06/1996");
     ASSERT_TRUE(listed());
-    EXPECT_EQ(window->pDetailBox->lines(),
+    EXPECT_EQ(window->pDetailBox()->lines(),
               std::vector<std::string>{"12:00:00   20 Sec. --Connect"});
 }
 
@@ -155,8 +155,8 @@ TEST_F(DetailsWindowTest, AnotherDayReplacesTheWindow) {
     EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/04/1996");
     EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails)) << "until the new listing ends";
     ASSERT_TRUE(listed());
-    EXPECT_EQ(window->pDetailBox->lines(), detailsOf(0));
-    EXPECT_EQ(window->pDetailBox->lines(),
+    EXPECT_EQ(window->pDetailBox()->lines(), detailsOf(0));
+    EXPECT_EQ(window->pDetailBox()->lines(),
               std::vector<std::string>{"09:00:00    9 Sec. --Connect"});
 }
 
@@ -215,6 +215,23 @@ TEST_F(DetailsWindowTest, ClosedByTheUserBeforeItsListingRanTheThreadChangesNoth
     expectNoDetailsWindow();
 }
 
+TEST_F(DetailsWindowTest, AWorkerThatCannotStartLeavesNoEmptyWindowAndEnterTriesAgain) {
+    startOn(threeDayLog());
+    {
+        RefusedWorkerStarts refused;
+        enterOn(1);
+    }
+    expectNoDetailsWindow();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        EXPECT_EQ(dynamic_cast<DetailsFrame*>(top), nullptr) << "no frame is left behind";
+    }
+    EXPECT_EQ(window->pListBox->count(), 3) << "the main list is as it was";
+
+    enterOn(1);
+    ASSERT_TRUE(listed());
+    EXPECT_EQ(window->pDetailBox()->lines(), detailsOfTheFifth);
+}
+
 // As "New..." and applied settings with a log loaded do.
 TEST_F(DetailsWindowTest, ClearingTheListDestroysTheDetailsFirst) {
     startOn(threeDayLog());
@@ -224,7 +241,7 @@ TEST_F(DetailsWindowTest, ClearingTheListDestroysTheDetailsFirst) {
     clearList(*window);
     EXPECT_TRUE(frame.isNull());
     EXPECT_EQ(bDetails(*window), 0);
-    EXPECT_EQ(window->pDetailBox, nullptr);
+    EXPECT_EQ(window->pDetailBox(), nullptr);
     EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
     EXPECT_EQ(window->pListBox->count(), 0);
     EXPECT_EQ(pInfoArea(*window)->text(), " Close Alt-F4");
@@ -256,11 +273,11 @@ TEST_F(DetailsWindowTest, EnterInTheDetailsListDoesNothing) {
     enterOn(1);
     ASSERT_TRUE(listed());
     DetailsFrame* frame = window->hwnDetails;
-    window->pDetailBox->select(2);
-    QTest::keyClick(window->pDetailBox, Qt::Key_Return);
+    window->pDetailBox()->select(2);
+    QTest::keyClick(window->pDetailBox(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->hwnDetails, frame);
-    EXPECT_EQ(window->pDetailBox->lines(), detailsOfTheFifth);
+    EXPECT_EQ(window->pDetailBox()->lines(), detailsOfTheFifth);
     EXPECT_FALSE(window->enter(idDetailsList));
 }
 
@@ -289,7 +306,7 @@ TEST_F(DetailsWindowTest, F1InTheDetailsWindowShowsItsHelpPanel) {
     startOn(threeDayLog());
     enterOn(1);
     ASSERT_TRUE(listed());
-    QTest::keyClick(window->pDetailBox, Qt::Key_F1);
+    QTest::keyClick(window->pDetailBox(), Qt::Key_F1);
     EXPECT_TRUE(window->pHelpWindow->isVisible());
     EXPECT_TRUE(window->pHelpWindow->browser()->toPlainText().contains("The details window"));
 }
@@ -299,7 +316,7 @@ TEST_F(DetailsWindowTest, ALogGoneSinceTheReadListsNothingAndEnds) {
     std::filesystem::remove(window->isFileName);
     enterOn(1);
     ASSERT_TRUE(listed());
-    EXPECT_EQ(window->pDetailBox->count(), 0);
+    EXPECT_EQ(window->pDetailBox()->count(), 0);
     EXPECT_EQ(pInfoArea(*window)->text(), " Close Detail Window - F3");
 }
 

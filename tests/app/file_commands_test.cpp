@@ -33,11 +33,6 @@ namespace {
 const std::string sampleLog = std::string(TRELVIX_SOURCE_DIR) + "/samples/LOG03-96.CIS";
 const std::string otherLog = std::string(TRELVIX_SOURCE_DIR) + "/samples/LOG04-96.CIS";
 
-std::string bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 using Step = ModalStep;
 
 // A named pipe, without a writer: opening it to read could wait for good.
@@ -62,8 +57,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         writeProfile();
-        log = writeFile("LOG03-96.CIS", bytesOf(sampleLog));
-        writeFile("log04-96.cis", bytesOf(otherLog));
+        log = writeFile("LOG03-96.CIS", fileBytes(sampleLog));
+        writeFile("log04-96.cis", fileBytes(otherLog));
         writeFile("notes.txt", "not a log\n");
         std::filesystem::create_directory(directory_ / "older");
     }
@@ -193,8 +188,8 @@ class TypedName : public FileCommands, public testing::WithParamInterface<TypedN
 protected:
     void SetUp() override {
         FileCommands::SetUp();
-        writeFile("LOG05-96.CIS", bytesOf(sampleLog));
-        writeFile("log05-96.CIS", bytesOf(otherLog));
+        writeFile("LOG05-96.CIS", fileBytes(sampleLog));
+        writeFile("log05-96.CIS", fileBytes(otherLog));
         makeFifo(directory_ / "LOG06-96.CIS");
         makeSocket(directory_ / "LOG07-96.CIS");
         // A device, under a log's name in the dialog's own directory.

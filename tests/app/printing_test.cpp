@@ -3,6 +3,7 @@
 
 #include "box_answerer.h"
 #include "cp850.h"
+#include "details_window.h"
 #include "list_box.h"
 #include "log_lines.h"
 #include "menu_bar.h"
@@ -85,25 +86,14 @@ protected:
         writeProfile();
     }
 
-    // A details list of the test's own in place of the details window's.
+    // A details window, not shown, whose list holds the test's own lines.
     void showDetails(const std::vector<std::string>& lines) {
-        detailBox_ = std::make_unique<ListBox>();
-        for (const std::string& line : lines) {
-            detailBox_->append(line);
-        }
-        window->pDetailBox = detailBox_.get();
         isDetTitle(*window) = "Details 03/04/1996";
-    }
-
-    void TearDown() override {
-        if (window) {
-            window->pDetailBox = nullptr;
+        window->hwnDetails = new DetailsFrame(QString::fromStdString(isDetTitle(*window)), *window);
+        for (const std::string& line : lines) {
+            window->pDetailBox()->append(line);
         }
-        detailBox_.reset();
-        WindowTest::TearDown();
     }
-
-    std::unique_ptr<ListBox> detailBox_;
 };
 
 // Escape by escape, as the spooler receives them.
@@ -583,7 +573,7 @@ TEST_F(PrintingThroughFilters, ADetailsLineBeyondAsciiPrintsAsShown) {
     ASSERT_TRUE(scheduler->waitForJobs(1, "pdf"));
 
     const QStringList screen = QStringList{QString::fromStdString(title), "Details 03/04/1996"} +
-                               shown(*window->pDetailBox);
+                               shown(*window->pDetailBox());
     ASSERT_EQ(screen[3], "10:00:40   Bücherä £       12");
     expectPrintedAsShown(screen);
 }

@@ -277,6 +277,18 @@ INSTANTIATE_TEST_SUITE_P(Arguments, StartupLog,
 
 // At 30 per unit in euros the sample month's days fit their columns and its totals of 117.90 do
 // not: the status line shows them whole.
+TEST_F(WindowTest, AReadWhoseWorkerCannotStartLeavesOpenAndNewEnabled) {
+    writeProfile();
+    {
+        RefusedWorkerStarts refused;
+        start({"/ENGLISH", sampleLog});
+    }
+    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idOpen));
+    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idNew));
+    EXPECT_EQ(window->bLoaded, 0);
+    EXPECT_EQ(window->pListBox->count(), 0);
+}
+
 TEST_F(WindowTest, TotalsWiderThanTheirColumnsAreShownWhole) {
     writeProfile();
     QuietProfileUi ui(application::userResourceLibrary());

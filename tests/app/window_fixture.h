@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "command_line.h"
+#include "in_temp_directory.h"
 #include "model.h"
 #include "phone_window.h"
 #include "phone_window_insides.h"
@@ -11,14 +12,12 @@
 #include "recording_beeper.h"
 #include "resources.h"
 #include "tariff_profile.h"
-#include "temp_directory.h"
 #include "worker_threads.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +52,7 @@ protected:
     // A file of that name in the test's directory; its path.
     std::string writeFile(const std::string& name, const std::string& bytes) {
         const std::filesystem::path path = directory_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
+        writeFileBytes(path, bytes);
         return path.string();
     }
 

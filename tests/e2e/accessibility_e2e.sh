@@ -14,7 +14,6 @@ source "$(dirname "$0")/e2e_lib.sh" "$@"
 source "$here/user_lib.sh"
 source "$here/a11y_lib.sh"
 
-settings_title='Trelvix  2.0b - Settings'
 mkdir -p "$output"
 
 start_accessibility_bus
@@ -76,22 +75,19 @@ xdotool key --clearmodifiers F3
 wait_for_gone '^Details ' "$window_limit" || fail "F3 left the details window open"
 
 step "the settings window"
-focus "$main"
-xdotool key --clearmodifiers alt+o s
-settings=$(wait_for_window "^$settings_title\$" "$window_limit") || fail "no settings window"
-activate "$settings"
+open_settings
 pages=(calltypes long-dist region-1 region-2 local provider holidays)
 for page in "${!pages[@]}"; do
     ((page == 0)) || { xdotool key --clearmodifiers Down; sleep 1; }
-    read_window "settings-${pages[page]}" "^$settings_title\$"
+    read_window "settings-${pages[page]}" "$settings_title"
 done
 
 step "Apply on the Provider page, by a click"
 xdotool key --clearmodifiers Up
 sleep 1
-apply=$(position_of "^$settings_title\$" "push button" Apply) || fail "no Apply button read"
+apply=$(position_of "$settings_title" "push button" Apply) || fail "no Apply button read"
 xdotool mousemove $apply click 1
-wait_for_gone "^$settings_title\$" "$window_limit" || fail "Apply left the settings window open"
+wait_for_gone "$settings_title" "$window_limit" || fail "Apply left the settings window open"
 step "the call-type label reads Provider"
 call_type_read() {
     timeout 60 "$python" "$here/a11y_reader.py" labels "^$main_title\$" | grep -qx Provider

@@ -61,14 +61,12 @@ xdotool key F1
 expect_panel "F1 in the list" "The main window"
 
 # The settings window answers F1 from its own row of the help table: its notebook has the focus.
-xdotool key --clearmodifiers alt+o s
-settings=$(wait_for_window '^Trelvix  2.0b - Settings$' "$window_limit") || fail "no settings window"
-focus "$settings"
+open_settings
 xdotool key F1
 expect_panel "F1 in the settings" "The settings window"
 step "Alt+F4 closes the settings window"
 close_with_alt_f4 "$settings"
-wait_for_gone '^Trelvix  2.0b - Settings$' "$window_limit" || fail "Alt+F4 left the settings window open"
+wait_for_gone "$settings_title" "$window_limit" || fail "Alt+F4 left the settings window open"
 focus "$main"
 
 step "Alt+F4 ends the program"

@@ -112,7 +112,7 @@ for _ in $(seq 8); do
 done
 step "Apply"
 xdotool key --clearmodifiers space
-wait_for_gone '^Trelvix  2.0b - Settings$' "$window_limit" ||
+wait_for_gone "$settings_title" "$window_limit" ||
     fail "Apply did not close the settings window"
 step "the read after Apply ends"
 wait_until "$window_limit" read_ended "$first_last_line" ||

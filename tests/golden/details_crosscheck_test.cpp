@@ -24,7 +24,7 @@
 namespace {
 
 std::string run(const std::string& arguments) {
-    const std::string command = std::string("'") + TRELVIX_BIN_DIR + "/trelvix-eval' " + arguments;
+    const std::string command = "'" TRELVIX_BIN_DIR "/trelvix-eval' " + arguments;
     std::string printed;
     FILE* output = popen(command.c_str(), "r");
     if (output == nullptr) {

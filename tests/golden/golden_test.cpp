@@ -2,19 +2,19 @@
 // trelvix-eval and the tariff a first start writes, or a profile that the settings changed,
 // against expected lines checked in beside the logs.
 
+#include "in_temp_directory.h"
 #include "log_lines.h"
 #include "model.h"
 #include "profile_file.h"
 #include "resources.h"
 #include "tariff_profile.h"
-#include "temp_directory.h"
 #include "ten_year_log.h"
 #include "trelxdlge.h"
+#include "type_sections.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -47,13 +47,6 @@ std::string runDriver(const std::string& arguments) {
 
 class Golden : public testing::TestWithParam<GoldenCase> {};
 
-std::string contentsOf(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 const std::string goldenDirectory = TRELVIX_SOURCE_DIR "/tests/golden/";
 
 TEST_P(Golden, PrintsTheExpectedLines) {
@@ -61,7 +54,7 @@ TEST_P(Golden, PrintsTheExpectedLines) {
     const std::string expected =
         std::string(c.log).substr(0, 8) + "." + std::to_string(c.callType) + ".out";
     EXPECT_EQ(runDriver("'" + goldenDirectory + c.log + "' " + std::to_string(c.callType)),
-              contentsOf(goldenDirectory + expected))
+              fileBytes(goldenDirectory + expected))
         << expected;
 }
 
@@ -93,7 +86,7 @@ TEST_P(GoldenDetails, PrintTheDaysSessionsAndEvents) {
     const std::string expected =
         std::string(c.log).substr(0, 8) + ".details-" + std::to_string(c.day) + ".out";
     EXPECT_EQ(runDriver("'" + goldenDirectory + c.log + "' --details " + std::to_string(c.day)),
-              contentsOf(goldenDirectory + expected))
+              fileBytes(goldenDirectory + expected))
         << expected;
 }
 
@@ -142,9 +135,10 @@ void writeProfile(const std::string& path, const Tariff& tariff) {
     initMainStatics();
     setupDefaults(ui);
     Profile profile(path);
-    profile.addOrReplaceElementWithKey("Call", static_cast<long>(tariff.call), "FAR");
-    profile.addOrReplaceElementWithKey("Rate", static_cast<long>(tariff.rate), "FAR");
-    profile.addOrReplaceElementWithKey("Currency", tariff.currency, "FAR");
+    profile.addOrReplaceElementWithKey(callTypeWord.key, static_cast<long>(tariff.call),
+                                       callSection);
+    profile.addOrReplaceElementWithKey(rateWord.key, static_cast<long>(tariff.rate), callSection);
+    profile.addOrReplaceElementWithKey(currencyKey, tariff.currency, callSection);
 }
 
 // The last of the lines, with its line feed.
@@ -186,7 +180,7 @@ TEST_P(GoldenWide, LinesGrowByTheirWideValues) {
         writeFileBytes(log, c.write());
     }
     const std::string printed = runDriver("--profile '" + profile + "' '" + log + "'");
-    const std::string expected = contentsOf(goldenDirectory + c.expected);
+    const std::string expected = fileBytes(goldenDirectory + c.expected);
     if (c.totalsOnly) {
         EXPECT_EQ(lastLine(printed), expected) << c.expected;
         // Each day fits the 61 columns of the English labels.

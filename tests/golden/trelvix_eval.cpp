@@ -18,6 +18,7 @@
 #include "temporary_directory.h"
 #include "test_views.h"
 #include "trelxdlge.h"
+#include "type_sections.h"
 #include "view.h"
 
 #include <algorithm>
@@ -86,7 +87,8 @@ void setUpTariff(int callType, const StringSource& strings) {
         DriverUi ui(strings);
         resetModel();
         setupDefaults(ui);
-        Profile(strings.text(idsIniFile)).addOrReplaceElementWithKey("Call", callType, "FAR");
+        Profile(strings.text(idsIniFile))
+            .addOrReplaceElementWithKey(callTypeWord.key, callType, callSection);
         resetModel();
         setupDefaults(ui);
     });

@@ -1,7 +1,7 @@
+#include "in_temp_directory.h"
 #include "layout_walk.h"
 #include "profile_file.h"
 #include "profile_storage.h"
-#include "temp_directory.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

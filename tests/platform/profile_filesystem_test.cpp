@@ -2,10 +2,10 @@
 // two programs writing at once, saves that died, links and files the user may not write.
 
 #include "child_process.h"
+#include "in_temp_directory.h"
 #include "layout_walk.h"
 #include "profile_file.h"
 #include "save_faults.h"
-#include "temp_directory.h"
 
 #include <fcntl.h>
 #include <sched.h>

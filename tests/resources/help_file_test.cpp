@@ -1,22 +1,18 @@
 #include "english_module.h"
+#include "file_bytes.h"
 #include "help_file.h"
 #include "trelxdlge.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace {
 
 std::string builtBytes() {
-    std::ifstream in(std::string(TRELVIX_BIN_DIR) + "/TRELX2E.HLP", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return fileBytes(std::string(TRELVIX_BIN_DIR) + "/TRELX2E.HLP");
 }
 
 const HelpFile& builtHelp() {

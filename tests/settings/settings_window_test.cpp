@@ -34,7 +34,6 @@
 #include <time.h>
 
 #include <fstream>
-#include <iterator>
 
 // Texts in failure messages as they read.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -421,11 +420,6 @@ void expectSame(const TariffInMemory& actual, const TariffInMemory& expected) {
     EXPECT_EQ(actual.holidays, expected.holidays);
 }
 
-std::string profileBytes() {
-    std::ifstream in("TRELX.INI", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 enum class ApplyBy { mouse, tabAndSpace, tabAndEnter };
 
 struct RefusalCase {
@@ -473,7 +467,7 @@ protected:
 
 TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
     startMain(ctLongDist);
-    const std::string profile = profileBytes();
+    const std::string profile = fileBytes("TRELX.INI");
     QPointer<ASettingsWindow> settings = openSettings();
     settings->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
@@ -498,7 +492,7 @@ TEST_P(ApplyRefuses, AFieldThatHoldsNoNumberOfItsRange) {
     EXPECT_EQ(beeper.beeps().back(), (Beep{100, 110}));
     EXPECT_EQ(QApplication::focusWidget(), field) << "the field to mend";
     EXPECT_EQ(field->lineEdit()->selectedText(), GetParam().typed) << "as typed, selected";
-    EXPECT_EQ(profileBytes(), profile) << "nothing stored";
+    EXPECT_EQ(fileBytes("TRELX.INI"), profile) << "nothing stored";
     expectSame(TariffInMemory::now(), shown);
 
     // Seen as well as heard: the page's status line and the field's tooltip say what it takes,
@@ -553,7 +547,7 @@ TEST_F(SettingsTest, AnotherWritersChangeWithItsTimePutBackSurvivesTheNextApply)
     ASettingsWindow* settings = openSettings();
     const long startP1 = profileInteger("REG50", "StartP1");
 
-    std::string bytes = profileBytes();
+    std::string bytes = fileBytes("TRELX.INI");
     const std::size_t key = bytes.find(std::string("StartP1", 8), bytes.find("REG50"));
     ASSERT_NE(key, std::string::npos);
     {

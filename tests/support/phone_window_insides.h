@@ -14,7 +14,7 @@ class PhoneWindowInsides {
 public:
     static QLabel* pCallType(const APhoneWindow& w) { return w.pCallType; }
     static QLabel* pInfoArea(const APhoneWindow& w) { return w.pInfoArea; }
-    static int bDetails(const APhoneWindow& w) { return w.bDetails; }
+    static int bDetails(const APhoneWindow& w) { return w.hwnDetails != nullptr ? 1 : 0; }
     static std::string& isDetTitle(APhoneWindow& w) { return w.isDetTitle; }
     static const std::unique_ptr<PrinterContext>& hdcPrinter(const APhoneWindow& w) {
         return w.hdcPrinter;

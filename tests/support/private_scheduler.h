@@ -5,6 +5,7 @@
 // CUPS_SERVERROOT point into its folder (no lpoptions or client.conf of the machine's), PRINTER and
 // LPDEST are unset.
 
+#include "file_bytes.h"
 #include "temporary_directory.h"
 
 #include <stdlib.h>
@@ -12,8 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -40,9 +39,9 @@ public:
         setEnvironment("LPDEST", std::nullopt);
         const int status = script("start");
         if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
-            skipReason_ = "cupsd cannot run here: " + read(dir_ / "start.out");
+            skipReason_ = "cupsd cannot run here: " + fileBytes(dir_ / "start.out");
         } else if (status != 0) {
-            failure_ = "the private scheduler did not start: " + read(dir_ / "start.out");
+            failure_ = "the private scheduler did not start: " + fileBytes(dir_ / "start.out");
         } else {
             running_ = true;
         }
@@ -134,7 +133,9 @@ public:
     }
 
     // Every byte the capture file received, jobs one after another.
-    std::string printout(const std::string& file = "printout") const { return read(capture(file)); }
+    std::string printout(const std::string& file = "printout") const {
+        return fileBytes(capture(file));
+    }
     std::filesystem::path printoutPath(const std::string& file) const { return capture(file); }
     // The title of each job, in order.
     std::vector<std::string> titles() const { return lines(capture("printout.titles")); }
@@ -149,13 +150,8 @@ private:
 
     std::filesystem::path capture(const std::string& name) const { return dir_ / "capture" / name; }
 
-    static std::string read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     static std::vector<std::string> lines(const std::filesystem::path& path) {
-        std::istringstream in(read(path));
+        std::istringstream in(fileBytes(path));
         std::vector<std::string> result;
         for (std::string line; std::getline(in, line);) {
             result.push_back(line);

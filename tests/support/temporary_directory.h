@@ -1,6 +1,6 @@
 #pragma once
 // A directory of its own for a test or a benchmark, without GoogleTest: the one way the tests,
-// their drivers and the benchmarks make one (temp_directory.h has the test fixture on it).
+// their drivers and the benchmarks make one (in_temp_directory.h has the test fixture on it).
 
 #include <stdlib.h>
 

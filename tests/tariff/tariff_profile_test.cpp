@@ -1,12 +1,12 @@
 #include "beep.h"
 #include "child_process.h"
+#include "in_temp_directory.h"
 #include "layout_walk.h"
 #include "model.h"
 #include "profile_file.h"
 #include "resources.h"
 #include "save_faults.h"
 #include "tariff_profile.h"
-#include "temp_directory.h"
 #include "trelxdlge.h"
 
 #include <gmock/gmock.h>

@@ -1,13 +1,14 @@
 #pragma once
-// Each test works in a directory of its own, as the program works in its current directory.
+// Each test works in a directory of its own, as the program works in its current directory: the
+// GoogleTest fixture on temporary_directory.h. The files' bytes are read and written with
+// file_bytes.h.
 
+#include "file_bytes.h"
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,12 +40,3 @@ private:
     std::unique_ptr<TemporaryDirectory> temporary_;
     std::unique_ptr<WorkingDirectory> working_;
 };
-
-inline std::string fileBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void writeFileBytes(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
-}
