@@ -348,20 +348,12 @@ void APhoneWindow::setupDefaults() {
     ::setupDefaults(*this);
 }
 
-int APhoneWindow::setProfile() {
-    return ::setProfile(*this);
-}
-
 int APhoneWindow::testProfile() {
     return ::testProfile(*this);
 }
 
 int APhoneWindow::readProfile(int type) {
     return ::readProfile(type, *this);
-}
-
-int APhoneWindow::updateProfile(int type) {
-    return ::updateProfile(type, *this);
 }
 
 int APhoneWindow::setAndUpdateProfile(int type) {

@@ -107,10 +107,8 @@ public:
 
     // The tariff model's defaults and profile, delegated to tariff/.
     void setPDefaults(int type) override;
-    int setProfile();
     int testProfile() override;
     int readProfile(int type) override;
-    int updateProfile(int type);
     int setAndUpdateProfile(int type) override;
     // SettingsOwner: posts idSettingsChanged to this window, dropped when it goes first.
     void settingsApplied() override;
