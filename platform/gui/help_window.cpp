@@ -70,6 +70,8 @@ class HelpTextAccessible : public QAccessibleWidget, public QAccessibleTextInter
 public:
     explicit HelpTextAccessible(QTextBrowser* text)
         : QAccessibleWidget(text, QAccessible::Document) {}
+    // The name and the description come from the widget's part; text(start, end) is the text's.
+    using QAccessibleWidget::text;
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
