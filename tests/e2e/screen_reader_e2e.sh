@@ -27,6 +27,12 @@ mkdir -p "$output"
 
 start_accessibility_bus
 read_settings_layout
+# While a reader listens, Qt's accessibility bridge keeps a copy of each key the program gets
+# until the bus has told the listeners of it; one still on its way when the program ends is
+# reported by LeakSanitizer as a leak of Qt's (a QKeyEvent of 88 bytes), now and then. Leaks are
+# not looked for here: accessibility_e2e, with no listener, and the offscreen tests look for the
+# program's own on the same windows.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # read_window NAME TITLE: the walk of the window TITLE, into NAME.reading.
 read_window() {
