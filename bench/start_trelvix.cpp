@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-using Insides = PhoneWindowInsides; // the window's parts that the benchmark drives and reads
+using Insides = PhoneWindowInsides; // the window's parts that show the start has ended
 
 int main(int argc, char** argv) {
     return runTrelvix(argc, argv, [](APhoneWindow& window) {
