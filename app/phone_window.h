@@ -113,27 +113,20 @@ public:
     // SettingsOwner: posts idSettingsChanged to this window, dropped when it goes first.
     void settingsApplied() override;
 
-    // The parts that the window's views (main_window_view.h, details_window.h) and the
-    // benchmarks work on.
-    QLabel* pStatusText = nullptr;
-    MenuBar* pMenuBar = nullptr;
-    ListBox* pListBox = nullptr;
-    HelpWindow* pHelpWindow = nullptr;
-    // The details frame while one is open, else null: the one record of the details window.
-    DetailsFrame* hwnDetails = nullptr;
     // The details frame's list while one is open, else null.
     ListBox* pDetailBox() const;
-    std::string isSec;
-    std::string isConnect;
-    int bLoaded = 0;
-    std::string isFileName;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The tests' view of the window's insides (tests/support/phone_window_insides.h).
+    // The tests' and benchmarks' view of its insides (tests/support/phone_window_insides.h).
     friend class PhoneWindowInsides;
+    // The window's views, which carry a read's or a listing's results into its parts.
+    friend class MainWindowView;  // day lines, totals line, selection, menu items, loaded flag
+    friend class DetailsFrame;    // takes the main list's font and hooks into the help window
+    friend class DetailsListView; // enables the menu items of an open details window
+    friend class ADetailsFn;      // lists into the open frame with the log's name and labels
 
     // Window parts, built by the constructor in this order. Each gives true.
     virtual bool setupStatusArea();
@@ -200,6 +193,16 @@ private:
     QWidget* callTypePlace_ = nullptr;     // where the label stands, over the bar
     std::shared_ptr<GuiLink> link_;
 
+    QLabel* pStatusText = nullptr;
+    MenuBar* pMenuBar = nullptr;
+    ListBox* pListBox = nullptr;
+    HelpWindow* pHelpWindow = nullptr;
+    // The details frame while one is open, else null: the one record of the details window.
+    DetailsFrame* hwnDetails = nullptr;
+    std::string isSec;
+    std::string isConnect;
+    int bLoaded = 0;
+    std::string isFileName;
     QLabel* pInfoArea = nullptr;
     QLabel* pCallType = nullptr;
     QWidget* pClientCanvas = nullptr;

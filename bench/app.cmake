@@ -3,6 +3,8 @@
 # measured in the same run. The two starts are programs of their own beside the benchmark.
 add_executable(start_trelvix ${CMAKE_CURRENT_SOURCE_DIR}/start_trelvix.cpp)
 target_link_libraries(start_trelvix PRIVATE trelvix_app)
+# Its window's parts are reached as the benchmarks reach them.
+target_include_directories(start_trelvix PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
 add_dependencies(start_trelvix TRELX2E)
 
 add_executable(start_qt_window ${CMAKE_CURRENT_SOURCE_DIR}/start_qt_window.cpp)

@@ -24,6 +24,7 @@
 #include "menu_bar.h"
 #include "model.h"
 #include "phone_window.h"
+#include "phone_window_insides.h"
 #include "read_file.h"
 #include "ten_year_log.h"
 #include "test_views.h"
@@ -52,6 +53,7 @@ extern char** environ;
 
 namespace {
 
+using Insides = PhoneWindowInsides; // the window's parts that the benchmark drives and reads
 using Clock = std::chrono::steady_clock;
 
 // Rounds of each ratio (see above).
@@ -78,16 +80,18 @@ void BM_EvaluationIntoTheMainWindow(benchmark::State& state) {
         QApplication::processEvents();
         window.repaint();
         const auto begin = Clock::now();
-        window.isFileName = log;
-        window.pMenuBar->disableItem(idOpen);
-        window.pMenuBar->disableItem(idNew);
+        Insides::isFileName(window) = log;
+        Insides::pMenuBar(window)->disableItem(idOpen);
+        Insides::pMenuBar(window)->disableItem(idNew);
         window.runReadThread();
         // The read's last operation is "New" enabled.
-        runUntil([&] { return window.bLoaded == 1 && window.pMenuBar->isItemEnabled(idNew); });
-        paintNow(window.pListBox->viewport());
+        runUntil([&] {
+            return Insides::bLoaded(window) == 1 && Insides::pMenuBar(window)->isItemEnabled(idNew);
+        });
+        paintNow(Insides::pListBox(window)->viewport());
         const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
         waitForWorkers(std::chrono::seconds(10));
-        lines = window.pListBox->count();
+        lines = Insides::pListBox(window)->count();
         return seconds;
     };
     runRounds(state, Ratio("ten-year log into the window / core evaluation", 1.3),

@@ -12,6 +12,7 @@
 #include "list_box.h"
 #include "menu_bar.h"
 #include "phone_window.h"
+#include "phone_window_insides.h"
 #include "worker_threads.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 
 namespace {
 
+using Insides = PhoneWindowInsides; // the window's parts that the benchmark drives and reads
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point begin) {
@@ -33,7 +35,7 @@ double secondsSince(Clock::time_point begin) {
 }
 
 bool readDone(APhoneWindow& window) {
-    return window.bLoaded == 1 && window.pMenuBar->isItemEnabled(idNew);
+    return Insides::bLoaded(window) == 1 && Insides::pMenuBar(window)->isItemEnabled(idNew);
 }
 
 // Answers the next file dialog with `path` as soon as it is up, as a quick user would.
@@ -51,7 +53,7 @@ void chooseInTheNextDialog(const std::string& path) {
 // Paints the window's list at once; the seconds from `begin` until it is painted. The read's
 // worker is then let end, untimed.
 double paintedSince(Clock::time_point begin, APhoneWindow& window) {
-    paintNow(window.pListBox->viewport());
+    paintNow(Insides::pListBox(window)->viewport());
     const double seconds = secondsSince(begin);
     waitForWorkers(std::chrono::seconds(30));
     return seconds;
@@ -73,7 +75,7 @@ double startUp(const std::string& log, std::unique_ptr<APhoneWindow>& window) {
 double newAndTheSameLog(const std::string& log, APhoneWindow& window) {
     const Clock::time_point begin = Clock::now();
     chooseInTheNextDialog(log);
-    window.pMenuBar->item(idNew)->trigger();
+    Insides::pMenuBar(window)->item(idNew)->trigger();
     runUntil([&] { return readDone(window); });
     return paintedSince(begin, window);
 }
@@ -84,16 +86,16 @@ void BM_NewAndTheSameLogAgainstStartUp(benchmark::State& state) {
     const auto startUpRun = [&] {
         std::unique_ptr<APhoneWindow> window;
         const double seconds = startUp(log, window);
-        lines = window->pListBox->count();
+        lines = Insides::pListBox(*window)->count();
         return seconds;
     };
     // Each run starts a window of its own on the log first, untimed.
     const auto newRun = [&] {
         std::unique_ptr<APhoneWindow> window;
         startUp(log, window);
-        const int started = window->pListBox->count();
+        const int started = Insides::pListBox(*window)->count();
         const double seconds = newAndTheSameLog(log, *window);
-        if (window->pListBox->count() != started) {
+        if (Insides::pListBox(*window)->count() != started) {
             state.SkipWithError("the log chosen again gave other lines");
         }
         return seconds;

@@ -17,6 +17,7 @@
 #include "menu_bar.h"
 #include "model.h"
 #include "phone_window.h"
+#include "phone_window_insides.h"
 #include "ratios.h"
 #include "tariff_profile.h"
 #include "ten_year_log.h"
@@ -44,6 +45,7 @@
 
 namespace {
 
+using Insides = PhoneWindowInsides; // the window's parts that the benchmark drives and reads
 using Clock = std::chrono::steady_clock;
 
 void BM_DetailsOfTheLastDay(benchmark::State& state) {
@@ -55,23 +57,23 @@ void BM_DetailsOfTheLastDay(benchmark::State& state) {
     int entries = 0;
     {
         APhoneWindow window(idMainWindow);
-        runUntil([&] { return window.bLoaded == 1 && workersRunning() == 0; });
-        const int last = window.pListBox->count() - 1;
-        window.pListBox->select(last);
-        const std::string dayLine = window.pListBox->text(last);
+        runUntil([&] { return Insides::bLoaded(window) == 1 && workersRunning() == 0; });
+        const int last = Insides::pListBox(window)->count() - 1;
+        Insides::pListBox(window)->select(last);
+        const std::string dayLine = Insides::pListBox(window)->text(last);
         const auto plainRun = [&] {
             return secondsOnWorker([&] {
                 NullDetails view;
-                listDetails(dayLine, log, window.isSec, window.isConnect, view);
+                listDetails(dayLine, log, Insides::isSec(window), Insides::isConnect(window), view);
             });
         };
         const auto windowRun = [&] {
             QApplication::processEvents();
             const auto begin = Clock::now();
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(window.pListBox, &enter);
+            QApplication::sendEvent(Insides::pListBox(window), &enter);
             syncSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
-            runUntil([&] { return window.pMenuBar->isItemEnabled(idPrintDetails); });
+            runUntil([&] { return Insides::pMenuBar(window)->isItemEnabled(idPrintDetails); });
             window.pDetailBox()->viewport()->repaint();
             const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
             // The details thread returns right after; the next run starts without it.

@@ -56,8 +56,8 @@ protected:
             void refresh() override {}
             std::vector<std::string> entries;
         } view;
-        listDetails(window->pListBox->text(row), window->isFileName, window->isSec,
-                    window->isConnect, view);
+        listDetails(pListBox(*window)->text(row), isFileName(*window), isSec(*window),
+                    isConnect(*window), view);
         return view.entries;
     }
 };
@@ -72,8 +72,8 @@ bool isStartOf(const std::vector<std::string>& shown, const std::vector<std::str
 TEST_F(DetailsStress, ClosingAndReplacingDuringLongListings) {
     writeProfile();
     start({"/ENGLISH", writeFile("LOG03-96.CIS", longLog())});
-    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1; }, 120000));
-    const int last = window->pListBox->count() - 1;
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*window) == 1; }, 120000));
+    const int last = pListBox(*window)->count() - 1;
     const int rows[2] = {last - 1, last};
     const std::vector<std::string> expected[2] = {detailsOf(rows[0]), detailsOf(rows[1])};
     ASSERT_EQ(expected[0].size(), eventsADay + 1u);
@@ -84,16 +84,16 @@ TEST_F(DetailsStress, ClosingAndReplacingDuringLongListings) {
         if (i % 3 == 2) {
             // F3 waits for the listing's end; the user's close and the program's (as "New..."
             // does it) do not.
-            if (i % 2 == 0 && window->hwnDetails != nullptr) {
-                window->hwnDetails->close();
+            if (i % 2 == 0 && hwnDetails(*window) != nullptr) {
+                hwnDetails(*window)->close();
             } else {
                 window->closeDetails(1);
             }
             shownDay = -1;
         } else {
             shownDay = i % 2;
-            window->pListBox->select(rows[shownDay]);
-            QTest::keyClick(window->pListBox, Qt::Key_Return);
+            pListBox(*window)->select(rows[shownDay]);
+            QTest::keyClick(pListBox(*window), Qt::Key_Return);
         }
         // From nothing to a few milliseconds of listing before the next change.
         QTest::qWait(i % 4);
@@ -105,16 +105,16 @@ TEST_F(DetailsStress, ClosingAndReplacingDuringLongListings) {
         }
     }
 
-    window->pListBox->select(rows[1]);
-    QTest::keyClick(window->pListBox, Qt::Key_Return);
+    pListBox(*window)->select(rows[1]);
+    QTest::keyClick(pListBox(*window), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return workersRunning() == 0; }, 120000));
     // The last batches come with the GUI thread's timers, after the thread has ended.
-    EXPECT_TRUE(waitUntil([&] { return window->pMenuBar->isItemEnabled(idCloseDetails); }));
+    EXPECT_TRUE(waitUntil([&] { return pMenuBar(*window)->isItemEnabled(idCloseDetails); }));
     EXPECT_EQ(window->pDetailBox()->lines(), expected[1]);
 
-    QTest::keyClick(window->pListBox, Qt::Key_F3);
-    EXPECT_TRUE(waitUntil([&] { return !window->pMenuBar->isItemEnabled(idCloseDetails); }));
-    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
+    QTest::keyClick(pListBox(*window), Qt::Key_F3);
+    EXPECT_TRUE(waitUntil([&] { return !pMenuBar(*window)->isItemEnabled(idCloseDetails); }));
+    EXPECT_FALSE(pMenuBar(*window)->isItemEnabled(idPrintDetails));
     EXPECT_EQ(pInfoArea(*window)->text(), " Enter or DblClick for Details");
 }
 

@@ -48,73 +48,73 @@ protected:
     void startOn(const std::string& log) {
         writeProfile();
         start({"/ENGLISH", writeFile("LOG03-96.CIS", log)});
-        ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return bLoaded(*window) == 1; }));
     }
 
     // Enter on the day line of that row, as the user presses it in the main list.
     void enterOn(int row) {
-        window->pListBox->select(row);
-        QTest::keyClick(window->pListBox, Qt::Key_Return);
+        pListBox(*window)->select(row);
+        QTest::keyClick(pListBox(*window), Qt::Key_Return);
     }
 
     // The details thread has ended, and its last operations have taken effect.
     bool listed() {
         return waitUntil([&] {
-            return workersRunning() == 0 && window->pMenuBar->isItemEnabled(idCloseDetails);
+            return workersRunning() == 0 && pMenuBar(*window)->isItemEnabled(idCloseDetails);
         });
     }
 
     std::vector<std::string> detailsOf(int row) const {
         RecordingDetails view;
-        listDetails(window->pListBox->text(row), window->isFileName, window->isSec,
-                    window->isConnect, view);
+        listDetails(pListBox(*window)->text(row), isFileName(*window), isSec(*window),
+                    isConnect(*window), view);
         return view.entries;
     }
 
     void expectNoDetailsWindow() {
         EXPECT_EQ(bDetails(*window), 0);
-        EXPECT_EQ(window->hwnDetails, nullptr);
+        EXPECT_EQ(hwnDetails(*window), nullptr);
         EXPECT_EQ(window->pDetailBox(), nullptr);
-        EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
-        EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
+        EXPECT_FALSE(pMenuBar(*window)->isItemEnabled(idCloseDetails));
+        EXPECT_FALSE(pMenuBar(*window)->isItemEnabled(idPrintDetails));
         EXPECT_EQ(pInfoArea(*window)->text(), " Enter or DblClick for Details");
     }
 };
 
 TEST_F(DetailsWindowTest, EnterOnADayShowsItsSessionsAndEventsInAWindowOfItsDate) {
     startOn(threeDayLog());
-    ASSERT_EQ(window->pListBox->count(), 3);
+    ASSERT_EQ(pListBox(*window)->count(), 3);
     enterOn(1);
     ASSERT_EQ(bDetails(*window), 1);
-    DetailsFrame* frame = window->hwnDetails;
+    DetailsFrame* frame = hwnDetails(*window);
     ASSERT_NE(frame, nullptr);
     // Nothing of the listing has reached the windows before the GUI thread runs again.
-    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
-    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idPrintDetails));
+    EXPECT_FALSE(pMenuBar(*window)->isItemEnabled(idCloseDetails));
+    EXPECT_FALSE(pMenuBar(*window)->isItemEnabled(idPrintDetails));
 
     EXPECT_EQ(frame->windowTitle(), "Details 03/05/1996");
     EXPECT_EQ(isDetTitle(*window), "Details 03/05/1996");
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->isWindow());
     EXPECT_EQ(window->pDetailBox(), frame->list());
-    EXPECT_EQ(window->pDetailBox()->font(), window->pListBox->font());
+    EXPECT_EQ(window->pDetailBox()->font(), pListBox(*window)->font());
     EXPECT_EQ(frame->size(),
-              QSize(51 * QFontMetrics(window->pListBox->font()).averageCharWidth(), 200));
+              QSize(51 * QFontMetrics(pListBox(*window)->font()).averageCharWidth(), 200));
 
     ASSERT_TRUE(listed());
     EXPECT_EQ(window->pDetailBox()->lines(), detailsOfTheFifth);
-    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idPrintDetails));
+    EXPECT_TRUE(pMenuBar(*window)->isItemEnabled(idPrintDetails));
     EXPECT_EQ(pInfoArea(*window)->text(), " Close Detail Window - F3");
-    EXPECT_EQ(window->pListBox->count(), 3) << "the main list is as it was";
+    EXPECT_EQ(pListBox(*window)->count(), 3) << "the main list is as it was";
 }
 
 TEST_F(DetailsWindowTest, DoubleClickOpensAsEnterDoes) {
     startOn(threeDayLog());
-    window->pListBox->select(2);
-    const QRect row = window->pListBox->visualRect(window->pListBox->model()->index(2, 0));
-    QTest::mouseDClick(window->pListBox->viewport(), Qt::LeftButton, {}, row.center());
-    ASSERT_NE(window->hwnDetails, nullptr);
-    EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/06/1996");
+    pListBox(*window)->select(2);
+    const QRect row = pListBox(*window)->visualRect(pListBox(*window)->model()->index(2, 0));
+    QTest::mouseDClick(pListBox(*window)->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_NE(hwnDetails(*window), nullptr);
+    EXPECT_EQ(hwnDetails(*window)->windowTitle(), "Details 03/06/1996");
     ASSERT_TRUE(listed());
     EXPECT_EQ(window->pDetailBox()->lines(),
               std::vector<std::string>{"12:00:00   20 Sec. --Connect"});
@@ -122,14 +122,14 @@ TEST_F(DetailsWindowTest, DoubleClickOpensAsEnterDoes) {
 
 TEST_F(DetailsWindowTest, AClickBesideTheDaysLeavesADaySelectedForEnter) {
     startOn(threeDayLog());
-    ListBox& list = *window->pListBox;
+    ListBox& list = *pListBox(*window);
     const QRect last = list.visualRect(list.model()->index(2, 0));
     const QPoint below(last.left() + 20, last.bottom() + 30);
     ASSERT_TRUE(list.viewport()->rect().contains(below)) << "room below the last day";
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
     QTest::keyClick(&list, Qt::Key_Return);
-    ASSERT_NE(window->hwnDetails, nullptr) << "the day the read selected is still selected";
-    EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/06/1996");
+    ASSERT_NE(hwnDetails(*window), nullptr) << "the day the read selected is still selected";
+    EXPECT_EQ(hwnDetails(*window)->windowTitle(), "Details 03/06/1996");
     ASSERT_TRUE(listed());
 
     // A day clicked, then Ctrl and a click on it again, and the space bar with Ctrl: still that
@@ -139,8 +139,8 @@ TEST_F(DetailsWindowTest, AClickBesideTheDaysLeavesADaySelectedForEnter) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, first.center());
     QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
     QTest::keyClick(&list, Qt::Key_Return);
-    ASSERT_NE(window->hwnDetails, nullptr);
-    EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/04/1996");
+    ASSERT_NE(hwnDetails(*window), nullptr);
+    EXPECT_EQ(hwnDetails(*window)->windowTitle(), "Details 03/04/1996");
     ASSERT_TRUE(listed());
 }
 
@@ -148,12 +148,12 @@ TEST_F(DetailsWindowTest, AnotherDayReplacesTheWindow) {
     startOn(threeDayLog());
     enterOn(1);
     ASSERT_TRUE(listed());
-    QPointer<DetailsFrame> first = window->hwnDetails;
+    QPointer<DetailsFrame> first = hwnDetails(*window);
     enterOn(0);
     EXPECT_TRUE(first.isNull()) << "the old window is destroyed first";
-    ASSERT_NE(window->hwnDetails, nullptr);
-    EXPECT_EQ(window->hwnDetails->windowTitle(), "Details 03/04/1996");
-    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails)) << "until the new listing ends";
+    ASSERT_NE(hwnDetails(*window), nullptr);
+    EXPECT_EQ(hwnDetails(*window)->windowTitle(), "Details 03/04/1996");
+    EXPECT_FALSE(pMenuBar(*window)->isItemEnabled(idCloseDetails)) << "until the new listing ends";
     ASSERT_TRUE(listed());
     EXPECT_EQ(window->pDetailBox()->lines(), detailsOf(0));
     EXPECT_EQ(window->pDetailBox()->lines(),
@@ -170,16 +170,16 @@ class ClosingTheDetails : public DetailsWindowTest,
 
 TEST_P(ClosingTheDetails, LeavesTheMainWindowAsItWas) {
     startOn(threeDayLog());
-    const std::vector<std::string> mainLines = window->pListBox->lines();
+    const std::vector<std::string> mainLines = pListBox(*window)->lines();
     enterOn(1);
     ASSERT_TRUE(listed());
-    QPointer<DetailsFrame> frame = window->hwnDetails;
+    QPointer<DetailsFrame> frame = hwnDetails(*window);
     GetParam().close(*window, *frame);
     ASSERT_TRUE(waitUntil([&] { return frame.isNull(); })) << "frame, canvas and list are gone";
     expectNoDetailsWindow();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->pListBox->lines(), mainLines);
-    EXPECT_EQ(window->bLoaded, 1);
+    EXPECT_EQ(pListBox(*window)->lines(), mainLines);
+    EXPECT_EQ(bLoaded(*window), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,17 +188,20 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"f3_in_the_details_window",
                   [](APhoneWindow&, DetailsFrame& f) { QTest::keyClick(f.list(), Qt::Key_F3); }},
         CloseCase{"f3_in_the_main_window",
-                  [](APhoneWindow& w, DetailsFrame&) { QTest::keyClick(w.pListBox, Qt::Key_F3); }},
+                  [](APhoneWindow& w, DetailsFrame&) {
+                      QTest::keyClick(PhoneWindowInsides::pListBox(w), Qt::Key_F3);
+                  }},
         // The item "Close Details" shows F3 as its shortcut: the key is not bound twice.
         CloseCase{"f3_while_the_menu_bar_has_the_keyboard",
                   [](APhoneWindow& w, DetailsFrame&) {
                       QApplication::setActiveWindow(&w);
-                      w.pMenuBar->setFocus(Qt::MenuBarFocusReason);
-                      QTest::keyClick(w.pMenuBar, Qt::Key_F3);
+                      PhoneWindowInsides::pMenuBar(w)->setFocus(Qt::MenuBarFocusReason);
+                      QTest::keyClick(PhoneWindowInsides::pMenuBar(w), Qt::Key_F3);
                   }},
-        CloseCase{
-            "close_details_menu_item",
-            [](APhoneWindow& w, DetailsFrame&) { w.pMenuBar->item(idCloseDetails)->trigger(); }},
+        CloseCase{"close_details_menu_item",
+                  [](APhoneWindow& w, DetailsFrame&) {
+                      PhoneWindowInsides::pMenuBar(w)->item(idCloseDetails)->trigger();
+                  }},
         // Alt+F4 and the close button reach the frame as the window system's close request.
         CloseCase{"alt_f4_in_the_details_window",
                   [](APhoneWindow&, DetailsFrame& f) { f.close(); }}),
@@ -209,7 +212,7 @@ TEST_F(DetailsWindowTest, ClosedByTheUserBeforeItsListingRanTheThreadChangesNoth
     enterOn(1);
     // The details thread is waiting for its first operation to be done on this thread.
     QThread::msleep(100);
-    window->hwnDetails->close();
+    hwnDetails(*window)->close();
     ASSERT_TRUE(waitUntil([] { return workersRunning() == 0; }));
     QTest::qWait(50);
     expectNoDetailsWindow();
@@ -225,7 +228,7 @@ TEST_F(DetailsWindowTest, AWorkerThatCannotStartLeavesNoEmptyWindowAndEnterTries
     for (QWidget* top : QApplication::topLevelWidgets()) {
         EXPECT_EQ(dynamic_cast<DetailsFrame*>(top), nullptr) << "no frame is left behind";
     }
-    EXPECT_EQ(window->pListBox->count(), 3) << "the main list is as it was";
+    EXPECT_EQ(pListBox(*window)->count(), 3) << "the main list is as it was";
 
     enterOn(1);
     ASSERT_TRUE(listed());
@@ -237,13 +240,13 @@ TEST_F(DetailsWindowTest, ClearingTheListDestroysTheDetailsFirst) {
     startOn(threeDayLog());
     enterOn(1);
     ASSERT_TRUE(listed());
-    QPointer<DetailsFrame> frame = window->hwnDetails;
+    QPointer<DetailsFrame> frame = hwnDetails(*window);
     clearList(*window);
     EXPECT_TRUE(frame.isNull());
     EXPECT_EQ(bDetails(*window), 0);
     EXPECT_EQ(window->pDetailBox(), nullptr);
-    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idCloseDetails));
-    EXPECT_EQ(window->pListBox->count(), 0);
+    EXPECT_FALSE(pMenuBar(*window)->isItemEnabled(idCloseDetails));
+    EXPECT_EQ(pListBox(*window)->count(), 0);
     EXPECT_EQ(pInfoArea(*window)->text(), " Close Alt-F4");
 }
 
@@ -251,7 +254,7 @@ TEST_F(DetailsWindowTest, ClosingTheMainWindowDestroysTheDetailsFirst) {
     startOn(threeDayLog());
     enterOn(1);
     ASSERT_TRUE(listed());
-    QPointer<DetailsFrame> frame = window->hwnDetails;
+    QPointer<DetailsFrame> frame = hwnDetails(*window);
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(frame.isNull());
     EXPECT_FALSE(window->isVisible());
@@ -262,8 +265,8 @@ TEST_F(DetailsWindowTest, QuitClosesTheDetailsThenTheMainWindow) {
     startOn(threeDayLog());
     enterOn(1);
     ASSERT_TRUE(listed());
-    QPointer<DetailsFrame> frame = window->hwnDetails;
-    window->pMenuBar->item(idQuit)->trigger();
+    QPointer<DetailsFrame> frame = hwnDetails(*window);
+    pMenuBar(*window)->item(idQuit)->trigger();
     EXPECT_TRUE(frame.isNull()) << "before the close is posted";
     EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
 }
@@ -272,11 +275,11 @@ TEST_F(DetailsWindowTest, EnterInTheDetailsListDoesNothing) {
     startOn(threeDayLog());
     enterOn(1);
     ASSERT_TRUE(listed());
-    DetailsFrame* frame = window->hwnDetails;
+    DetailsFrame* frame = hwnDetails(*window);
     window->pDetailBox()->select(2);
     QTest::keyClick(window->pDetailBox(), Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window->hwnDetails, frame);
+    EXPECT_EQ(hwnDetails(*window), frame);
     EXPECT_EQ(window->pDetailBox()->lines(), detailsOfTheFifth);
     EXPECT_FALSE(window->enter(idDetailsList));
 }
@@ -285,19 +288,19 @@ TEST_F(DetailsWindowTest, EnterBeforeTheReadEndedOrWithoutALineDoesNothing) {
     writeProfile();
     start();
     EXPECT_FALSE(window->enter(idMainList)) << "nothing loaded";
-    window->bLoaded = 1; // a log without records: loaded, and no line to choose
+    bLoaded(*window) = 1; // a log without records: loaded, and no line to choose
     EXPECT_TRUE(window->enter(idMainList));
     EXPECT_EQ(bDetails(*window), 0);
-    EXPECT_EQ(window->hwnDetails, nullptr);
+    EXPECT_EQ(hwnDetails(*window), nullptr);
 }
 
 TEST_F(DetailsWindowTest, CloseDetailsWithoutAWindowChangesNothing) {
     startOn(threeDayLog());
-    window->pMenuBar->enableItem(idPrintDetails); // a state closeDetails would change
+    pMenuBar(*window)->enableItem(idPrintDetails); // a state closeDetails would change
     window->setInfoText(idsReading);
     for (const int destroy : {0, 1}) {
         EXPECT_EQ(window->closeDetails(destroy), 1);
-        EXPECT_TRUE(window->pMenuBar->isItemEnabled(idPrintDetails));
+        EXPECT_TRUE(pMenuBar(*window)->isItemEnabled(idPrintDetails));
         EXPECT_EQ(pInfoArea(*window)->text(), "Reading input File...");
     }
 }
@@ -307,13 +310,13 @@ TEST_F(DetailsWindowTest, F1InTheDetailsWindowShowsItsHelpPanel) {
     enterOn(1);
     ASSERT_TRUE(listed());
     QTest::keyClick(window->pDetailBox(), Qt::Key_F1);
-    EXPECT_TRUE(window->pHelpWindow->isVisible());
-    EXPECT_TRUE(window->pHelpWindow->browser()->toPlainText().contains("The details window"));
+    EXPECT_TRUE(pHelpWindow(*window)->isVisible());
+    EXPECT_TRUE(pHelpWindow(*window)->browser()->toPlainText().contains("The details window"));
 }
 
 TEST_F(DetailsWindowTest, ALogGoneSinceTheReadListsNothingAndEnds) {
     startOn(threeDayLog());
-    std::filesystem::remove(window->isFileName);
+    std::filesystem::remove(isFileName(*window));
     enterOn(1);
     ASSERT_TRUE(listed());
     EXPECT_EQ(window->pDetailBox()->count(), 0);

@@ -63,9 +63,9 @@ protected:
         std::filesystem::create_directory(directory_ / "older");
     }
 
-    void choose(int item) { window->pMenuBar->item(item)->trigger(); }
+    void choose(int item) { pMenuBar(*window)->item(item)->trigger(); }
 
-    bool readEnded() const { return window->bLoaded == 1 && workersRunning() == 0; }
+    bool readEnded() const { return bLoaded(*window) == 1 && workersRunning() == 0; }
 
     std::vector<std::string> evaluated(const std::string& path) const {
         CollectingView view;
@@ -74,8 +74,8 @@ protected:
         return view.lines;
     }
 
-    bool enabled(int item) const { return window->pMenuBar->isItemEnabled(item); }
-    QString status() const { return window->pStatusText->text(); }
+    bool enabled(int item) const { return pMenuBar(*window)->isItemEnabled(item); }
+    QString status() const { return pStatusText(*window)->text(); }
     QString info() const { return pInfoArea(*window)->text(); }
 
     std::string log;
@@ -97,8 +97,8 @@ TEST_F(FileCommands, OpenListsTheLogsOfTheCurrentDirectoryAndReadsTheOneTyped) {
     EXPECT_FALSE(enabled(idNew)) << "one read at a time";
 
     ASSERT_TRUE(waitUntil([&] { return readEnded(); }));
-    EXPECT_EQ(window->isFileName, log) << "the chosen file's full name";
-    EXPECT_EQ(window->pListBox->lines(), evaluated(log));
+    EXPECT_EQ(isFileName(*window), log) << "the chosen file's full name";
+    EXPECT_EQ(pListBox(*window)->lines(), evaluated(log));
     EXPECT_TRUE(status().startsWith("LOG03-96  :"));
     EXPECT_TRUE(enabled(idNew));
     EXPECT_TRUE(enabled(idPrint));
@@ -113,7 +113,7 @@ TEST_F(FileCommands, CancelEndsTheOpenWithNothingChanged) {
     EXPECT_TRUE(user.done());
     QCoreApplication::processEvents();
     EXPECT_EQ(workersRunning(), 0);
-    EXPECT_EQ(window->isFileName, "");
+    EXPECT_EQ(isFileName(*window), "");
     EXPECT_TRUE(enabled(idOpen));
     EXPECT_TRUE(enabled(idNew));
     EXPECT_EQ(status(), " Open a *.CIS File");
@@ -130,7 +130,7 @@ TEST_F(FileCommands, ANameThatDoesNotOpenAsksRetryOrCancel) {
     EXPECT_EQ(user.seen(1).text, "File not found");
     EXPECT_EQ(user.seen(1).buttons, (QStringList{"Cancel", "Retry"}));
     EXPECT_EQ(beeper.beeps(), (std::vector<Beep>{{750, 500}}));
-    EXPECT_EQ(window->isFileName, missing) << "keeps the name that failed";
+    EXPECT_EQ(isFileName(*window), missing) << "keeps the name that failed";
     EXPECT_EQ(workersRunning(), 0);
     EXPECT_TRUE(enabled(idOpen));
 }
@@ -145,8 +145,8 @@ TEST_F(FileCommands, RetryShowsTheDialogAgainFromThePattern) {
     EXPECT_EQ(user.seen(2).nameFilters, QStringList{"*.cis"});
     EXPECT_EQ(std::filesystem::path(user.seen(2).directory.toStdString()), directory_);
     ASSERT_TRUE(waitUntil([&] { return readEnded(); }));
-    EXPECT_EQ(window->isFileName, (directory_ / "log04-96.cis").string());
-    EXPECT_EQ(window->pListBox->lines(), evaluated(otherLog));
+    EXPECT_EQ(isFileName(*window), (directory_ / "log04-96.cis").string());
+    EXPECT_EQ(pListBox(*window)->lines(), evaluated(otherLog));
 }
 
 TEST_F(FileCommands, CancelAfterARetryStillStartsNoRead) {
@@ -172,7 +172,7 @@ TEST_F(FileCommands, EnterOnAPatternListsTheNamesThatMatchIt) {
     EXPECT_EQ(user.seen(1).fileName, "*.TXT");
     EXPECT_TRUE(user.seen(1).fileNameSelected);
     ASSERT_TRUE(waitUntil([&] { return readEnded(); }));
-    EXPECT_EQ(window->isFileName, log);
+    EXPECT_EQ(isFileName(*window), log);
     EXPECT_TRUE(beeper.beeps().empty());
 }
 
@@ -213,7 +213,7 @@ TEST_P(TypedName, OpensTheFileItNamesOrSaysFileNotFound) {
                   c.title[0] == '/' ? std::string(c.title) : (directory_ / c.title).string());
         QCoreApplication::processEvents();
         EXPECT_EQ(workersRunning(), 0) << "no read, not even of an empty log";
-        EXPECT_EQ(window->pListBox->count(), 0);
+        EXPECT_EQ(pListBox(*window)->count(), 0);
         EXPECT_EQ(status(), " Open a *.CIS File");
         EXPECT_TRUE(enabled(idOpen));
         EXPECT_FALSE(enabled(idPrint));
@@ -221,9 +221,9 @@ TEST_P(TypedName, OpensTheFileItNamesOrSaysFileNotFound) {
     }
     ASSERT_TRUE(waitUntil([&] { return readEnded(); }));
     const std::string read = (directory_ / c.read).string();
-    EXPECT_EQ(window->isFileName, read) << "the file's own name";
-    EXPECT_EQ(window->pListBox->lines(), evaluated(read));
-    EXPECT_FALSE(window->pListBox->lines().empty());
+    EXPECT_EQ(isFileName(*window), read) << "the file's own name";
+    EXPECT_EQ(pListBox(*window)->lines(), evaluated(read));
+    EXPECT_FALSE(pListBox(*window)->lines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,19 +246,19 @@ protected:
         FileCommands::SetUp();
         start({"/ENGLISH", log});
         ASSERT_TRUE(waitUntil([&] { return readEnded(); }));
-        ASSERT_GT(window->pListBox->count(), 0);
+        ASSERT_GT(pListBox(*window)->count(), 0);
     }
 };
 
 TEST_F(NewAfterARead, ClearsTheListsBeforeTheDialogAndCancelLeavesThemEmpty) {
     window->enter(idMainList);
     ASSERT_EQ(bDetails(*window), 1);
-    QPointer<QWidget> details(window->hwnDetails);
+    QPointer<QWidget> details(hwnDetails(*window));
     int linesInDialog = -1;
     QString statusInDialog;
     ModalScript user({{Step::fileDialog, ""}});
     QTimer::singleShot(0, [&] {
-        linesInDialog = window->pListBox->count();
+        linesInDialog = pListBox(*window)->count();
         statusInDialog = status();
     });
     choose(idNew);
@@ -268,23 +268,23 @@ TEST_F(NewAfterARead, ClearsTheListsBeforeTheDialogAndCancelLeavesThemEmpty) {
     EXPECT_EQ(bDetails(*window), 0);
     EXPECT_FALSE(enabled(idPrintDetails));
     EXPECT_EQ(statusInDialog, "     ");
-    EXPECT_EQ(window->pListBox->count(), 0);
+    EXPECT_EQ(pListBox(*window)->count(), 0);
     EXPECT_EQ(status(), "     ") << "five blanks erase the totals line";
     EXPECT_EQ(info(), " Close Alt-F4");
-    EXPECT_EQ(window->bLoaded, 0);
+    EXPECT_EQ(bLoaded(*window), 0);
     EXPECT_TRUE(enabled(idPrint)) << "Print stays enabled";
     EXPECT_FALSE(enabled(idOpen)) << "Open as it was";
     EXPECT_TRUE(enabled(idNew));
 }
 
 TEST_F(NewAfterARead, TheSameLogChosenAgainIsReadAgain) {
-    const std::vector<std::string> first = window->pListBox->lines();
+    const std::vector<std::string> first = pListBox(*window)->lines();
     ModalScript user({{Step::fileDialog, "LOG03-96.CIS"}});
     choose(idNew);
     ASSERT_TRUE(user.done());
     EXPECT_FALSE(enabled(idNew)) << "until the read has finished";
     ASSERT_TRUE(waitUntil([&] { return readEnded(); }));
-    EXPECT_EQ(window->pListBox->lines(), first) << "not appended to the old lines";
+    EXPECT_EQ(pListBox(*window)->lines(), first) << "not appended to the old lines";
     EXPECT_TRUE(enabled(idNew));
     EXPECT_FALSE(enabled(idOpen));
 }

@@ -21,7 +21,7 @@ protected:
         start();
     }
 
-    QString shown() const { return window->pHelpWindow->browser()->toPlainText(); }
+    QString shown() const { return pHelpWindow(*window)->browser()->toPlainText(); }
 };
 
 struct MenuCase {
@@ -33,9 +33,9 @@ struct MenuCase {
 class HelpMenu : public MainWindowHelp, public testing::WithParamInterface<MenuCase> {};
 
 TEST_P(HelpMenu, ShowsItsPanelInTheHelpWindow) {
-    window->pMenuBar->item(GetParam().item)->trigger();
-    ASSERT_TRUE(window->pHelpWindow->isVisible());
-    EXPECT_EQ(window->pHelpWindow->windowTitle(), "TRELX 2.0b Help");
+    pMenuBar(*window)->item(GetParam().item)->trigger();
+    ASSERT_TRUE(pHelpWindow(*window)->isVisible());
+    EXPECT_EQ(pHelpWindow(*window)->windowTitle(), "TRELX 2.0b Help");
     EXPECT_TRUE(shown().startsWith(GetParam().panelTitle)) << shown().toStdString();
 }
 
@@ -47,16 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(MainWindowHelp, F1InTheMainListGivesTheMainWindowsPanel) {
-    window->pListBox->setFocus();
-    QTest::keyClick(window->pListBox, Qt::Key_F1);
-    ASSERT_TRUE(window->pHelpWindow->isVisible());
+    pListBox(*window)->setFocus();
+    QTest::keyClick(pListBox(*window), Qt::Key_F1);
+    ASSERT_TRUE(pHelpWindow(*window)->isVisible());
     EXPECT_TRUE(shown().startsWith("The main window")) << shown().toStdString();
 }
 
 TEST_F(MainWindowHelp, TheHelpIsTheOneOtherWindowsHookInto) {
-    EXPECT_EQ(hwnHelp, window->pHelpWindow);
-    QMenu* file = window->pMenuBar->item(idFileMenu)->menu();
-    file->setActiveAction(window->pMenuBar->item(idOpen));
+    EXPECT_EQ(hwnHelp, pHelpWindow(*window));
+    QMenu* file = pMenuBar(*window)->item(idFileMenu)->menu();
+    file->setActiveAction(pMenuBar(*window)->item(idOpen));
     EXPECT_EQ(hwnHelp->helpPanelFor(file), 210);
 }
 

@@ -89,7 +89,8 @@ protected:
     // A details window, not shown, whose list holds the test's own lines.
     void showDetails(const std::vector<std::string>& lines) {
         isDetTitle(*window) = "Details 03/04/1996";
-        window->hwnDetails = new DetailsFrame(QString::fromStdString(isDetTitle(*window)), *window);
+        hwnDetails(*window) =
+            new DetailsFrame(QString::fromStdString(isDetTitle(*window)), *window);
         for (const std::string& line : lines) {
             window->pDetailBox()->append(line);
         }
@@ -114,9 +115,9 @@ class MainListEscapes : public PrintingEscapes, public testing::WithParamInterfa
 TEST_P(MainListEscapes, TitleEmptyLineDaysTotalsStatusOneFrame) {
     start();
     for (const std::string& day : GetParam().days) {
-        window->pListBox->append(day);
+        pListBox(*window)->append(day);
     }
-    window->pStatusText->setText(fromCp850(GetParam().status));
+    pStatusText(*window)->setText(fromCp850(GetParam().status));
     BoxAnswerer answerer("OK");
     EXPECT_TRUE(window->command(idPrint));
 
@@ -153,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrintingEscapes, AfterTheListsAreClearedTheTotalsAreFiveBlanks) {
     start({"/ENGLISH", goldenLog});
-    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*window) == 1 && workersRunning() == 0; }));
     clearList(*window); // what "~New..." does before its file dialog
-    ASSERT_TRUE(window->pMenuBar->isItemEnabled(idPrint));
+    ASSERT_TRUE(pMenuBar(*window)->isItemEnabled(idPrint));
     BoxAnswerer answerer("OK");
     EXPECT_TRUE(window->command(idPrint));
     EXPECT_EQ(spooler.escapes,
@@ -248,7 +249,7 @@ protected:
 
     void startLoaded(const std::string& log) {
         start({"/ENGLISH", log});
-        ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+        ASSERT_TRUE(waitUntil([&] { return bLoaded(*window) == 1 && workersRunning() == 0; }));
     }
 
     std::unique_ptr<PrivateScheduler> scheduler;
@@ -287,10 +288,10 @@ TEST_F(PrintingThroughCups, TheDetailsArriveByteForByte) {
 
 TEST_F(PrintingThroughCups, TheDetailsWindowsListArrivesByteForByte) {
     startLoaded(goldenLog);
-    window->pListBox->select(0);
+    pListBox(*window)->select(0);
     ASSERT_TRUE(window->enter(idMainList));
     // "Print Details" is enabled once the listing is complete.
-    ASSERT_TRUE(waitUntil([&] { return window->pMenuBar->isItemEnabled(idPrintDetails); }));
+    ASSERT_TRUE(waitUntil([&] { return pMenuBar(*window)->isItemEnabled(idPrintDetails); }));
     BoxAnswerer answerer("OK");
     EXPECT_TRUE(window->command(idPrintDetails));
     EXPECT_EQ(answerer.seen().text, "Ouput spooled to the Printer above");
@@ -350,7 +351,7 @@ TEST_F(PrintingThroughCups, ASchedulerGoneInTheMiddleOfALargePrintoutIsToldWithT
     start();
     // Three thousand days, some 190 kilobytes: far more than CUPS gathers before it sends.
     for (int day = 0; day < 3000; ++day) {
-        window->pListBox->append("03/01/1996:    3 Calls   15 Min. 30 Sec.   68 Units   8.16 DM");
+        pListBox(*window)->append("03/01/1996:    3 Calls   15 Min. 30 Sec.   68 Units   8.16 DM");
     }
     StoppingSpooler stopping(*scheduler, 100);
     std::vector<Beep> beepsWhenShown;
@@ -434,19 +435,19 @@ TEST_F(PrintingThroughCups, WhileAReadFillsTheListTheLinesItHoldsThenArriveWhole
     QString spooledText;
     int loadedWhenPrinted = -1;
     BoxAnswerer recordBox("Retry", [&](QMessageBox&) {
-        listed = window->pListBox->lines();
-        status = toCp850(window->pStatusText->text());
-        loadedWhenPrinted = window->bLoaded;
+        listed = pListBox(*window)->lines();
+        status = toCp850(pStatusText(*window)->text());
+        loadedWhenPrinted = bLoaded(*window);
         BoxAnswerer spooledBox("OK");
         window->command(idPrint);
         spooledText = spooledBox.seen().text;
     });
     start({"/ENGLISH", writeFile("LOG01-90.CIS", log)});
-    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*window) == 1 && workersRunning() == 0; }));
     ASSERT_TRUE(recordBox.seen().shown);
     EXPECT_EQ(loadedWhenPrinted, 0) << "printed while the read was running";
     EXPECT_EQ(listed.size(), 40u);
-    EXPECT_GT(window->pListBox->count(), 40) << "the read went on after the printout";
+    EXPECT_GT(pListBox(*window)->count(), 40) << "the read went on after the printout";
     EXPECT_EQ(spooledText, "Ouput spooled to the Printer above");
     ASSERT_TRUE(scheduler->waitForJobs(1));
     EXPECT_EQ(scheduler->printout(), mainPrintout(listed, status));
@@ -585,14 +586,14 @@ TEST_F(PrintingThroughFilters, TheMonthInACurrencyBeyondAsciiPrintsAsShown) {
     isCurr = std::string("\x9c");
     setProfile(ui);
     startLoaded(goldenLog);
-    ASSERT_TRUE(window->pStatusText->text().endsWith(" £"));
+    ASSERT_TRUE(pStatusText(*window)->text().endsWith(" £"));
     BoxAnswerer answerer("OK");
     EXPECT_TRUE(window->command(idPrint));
     EXPECT_EQ(answerer.seen().text, "Ouput spooled to the Printer above");
     ASSERT_TRUE(scheduler->waitForJobs(1, "pdf"));
 
-    expectPrintedAsShown(QStringList{QString::fromStdString(title)} + shown(*window->pListBox) +
-                         QStringList{"Totals ", window->pStatusText->text()});
+    expectPrintedAsShown(QStringList{QString::fromStdString(title)} + shown(*pListBox(*window)) +
+                         QStringList{"Totals ", pStatusText(*window)->text()});
 }
 
 } // namespace

@@ -96,10 +96,10 @@ TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
     EXPECT_EQ(window->windowTitle(), "Trelvix  2.0b - Display your GCP Telephone Charges");
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(window->size(), QSize(536, 300));
-    EXPECT_EQ(labelText(window->pStatusText), " Open a *.CIS File");
+    EXPECT_EQ(labelText(pStatusText(*window)), " Open a *.CIS File");
     EXPECT_EQ(labelText(pInfoArea(*window)), " Close Alt-F4");
-    EXPECT_EQ(window->pListBox->count(), 0);
-    EXPECT_EQ(window->bLoaded, 0);
+    EXPECT_EQ(pListBox(*window)->count(), 0);
+    EXPECT_EQ(bLoaded(*window), 0);
     EXPECT_EQ(bDetails(*window), 0);
 
     // The call-type label: 80 pixels of pale gray at the right end of the menu bar.
@@ -110,7 +110,7 @@ TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
     EXPECT_EQ(QColor(shown.pixel(inLabel)), QColor(204, 204, 204));
     // Over the bar's corner, yet a child of the frame: a screen reader reaches it there, as a
     // label with the text shown, where it reads a menu bar by its items only.
-    const QWidget* corner = window->pMenuBar->cornerWidget(Qt::TopRightCorner);
+    const QWidget* corner = pMenuBar(*window)->cornerWidget(Qt::TopRightCorner);
     EXPECT_TRUE(QRect(corner->mapTo(window.get(), QPoint(0, 0)), corner->size())
                     .contains(QRect(pCallType(*window)->mapTo(window.get(), QPoint(0, 0)),
                                     pCallType(*window)->size())));
@@ -127,25 +127,25 @@ TEST_F(WindowTest, LayoutAfterAStartWithoutLog) {
     EXPECT_EQ(label->role(), QAccessible::StaticText);
     EXPECT_EQ(label->text(QAccessible::Name), "Long Dist.");
     // The main list is called by the window's title.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->pListBox)->text(QAccessible::Name),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(pListBox(*window))->text(QAccessible::Name),
               window->windowTitle());
 
     // Status line above the list, info area below it.
     const auto top = [&](QWidget* w) { return w->mapTo(window.get(), QPoint(0, 0)).y(); };
-    EXPECT_LT(top(window->pStatusText), top(window->pListBox));
-    EXPECT_LT(top(window->pListBox), top(pInfoArea(*window)));
+    EXPECT_LT(top(pStatusText(*window)), top(pListBox(*window)));
+    EXPECT_LT(top(pListBox(*window)), top(pInfoArea(*window)));
 
-    const QFontMetrics metrics(window->pListBox->font());
+    const QFontMetrics metrics(pListBox(*window)->font());
     EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W')) << "fixed pitch";
-    EXPECT_EQ(window->pListBox->font().pointSize(), 10);
+    EXPECT_EQ(pListBox(*window)->font().pointSize(), 10);
 
     bool f3 = false;
     for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
         f3 = f3 || shortcut->key() == QKeySequence(Qt::Key_F3);
     }
     EXPECT_TRUE(f3) << "the accelerator of the module";
-    EXPECT_EQ(hwnHelp, window->pHelpWindow);
-    EXPECT_EQ(window->focusWidget(), window->pListBox) << "the frame's focus goes to its list";
+    EXPECT_EQ(hwnHelp, pHelpWindow(*window));
+    EXPECT_EQ(window->focusWidget(), pListBox(*window)) << "the frame's focus goes to its list";
 }
 
 // The rows (top, bottom) of `image` that hold a pixel darker than `limit`; (-1, -1) for none.
@@ -180,7 +180,8 @@ TEST_F(WindowTest, CallTypeLabelIsAsHighAsTheMenuBarWithItsTextCentred) {
     writeProfile();
     start();
     QCoreApplication::processEvents();
-    const QRect bar(window->pMenuBar->mapTo(window.get(), QPoint(0, 0)), window->pMenuBar->size());
+    const QRect bar(pMenuBar(*window)->mapTo(window.get(), QPoint(0, 0)),
+                    pMenuBar(*window)->size());
     const QRect label(pCallType(*window)->mapTo(window.get(), QPoint(0, 0)),
                       pCallType(*window)->size());
     EXPECT_EQ(label.top(), bar.top());
@@ -196,18 +197,18 @@ TEST_F(WindowTest, CallTypeLabelIsAsHighAsTheMenuBarWithItsTextCentred) {
 TEST_F(WindowTest, TotalsLineStartsWhereTheListsTextStarts) {
     writeProfile();
     start({"/ENGLISH", sampleLog});
-    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*window) == 1; }));
     // The same text in both: its first ink must stand at the same x.
-    const std::string line = window->pListBox->text(0);
-    window->pStatusText->setText(fromCp850(line));
+    const std::string line = pListBox(*window)->text(0);
+    pStatusText(*window)->setText(fromCp850(line));
     QCoreApplication::processEvents();
-    const QImage status = window->pStatusText->grab().toImage();
-    const QRect row = window->pListBox->visualRect(window->pListBox->model()->index(0, 0));
-    window->pListBox->clearSelection(); // ink on white, not on the highlight
-    const QImage list = window->pListBox->viewport()->grab(row).toImage();
-    const int statusX = window->pStatusText->mapTo(window.get(), QPoint(inkLeft(status), 0)).x();
+    const QImage status = pStatusText(*window)->grab().toImage();
+    const QRect row = pListBox(*window)->visualRect(pListBox(*window)->model()->index(0, 0));
+    pListBox(*window)->clearSelection(); // ink on white, not on the highlight
+    const QImage list = pListBox(*window)->viewport()->grab(row).toImage();
+    const int statusX = pStatusText(*window)->mapTo(window.get(), QPoint(inkLeft(status), 0)).x();
     const int listX =
-        window->pListBox->viewport()->mapTo(window.get(), row.topLeft()).x() + inkLeft(list);
+        pListBox(*window)->viewport()->mapTo(window.get(), row.topLeft()).x() + inkLeft(list);
     EXPECT_EQ(statusX, listX);
 }
 
@@ -229,14 +230,14 @@ TEST_F(WindowTest, MenuStatesAtStart) {
                                   {idHelpContents, true},
                                   {idProgramDescription, true},
                                   {idAbout, true}}) {
-        EXPECT_EQ(window->pMenuBar->isItemEnabled(c.id), c.enabled) << c.id;
+        EXPECT_EQ(pMenuBar(*window)->isItemEnabled(c.id), c.enabled) << c.id;
     }
 }
 
 TEST_F(WindowTest, QuitClosesTheWindowOnceTheMenuIsDone) {
     writeProfile();
     start();
-    window->pMenuBar->item(idQuit)->trigger();
+    pMenuBar(*window)->item(idQuit)->trigger();
     EXPECT_TRUE(window->isVisible()) << "the close is posted, not done inside the menu";
     EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
 }
@@ -253,21 +254,21 @@ TEST_P(StartupLog, IsEvaluatedIntoTheList) {
         }
     }
     start(arguments);
-    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idOpen));
-    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idNew));
-    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    EXPECT_FALSE(pMenuBar(*window)->isItemEnabled(idOpen));
+    EXPECT_FALSE(pMenuBar(*window)->isItemEnabled(idNew));
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*window) == 1 && workersRunning() == 0; }));
 
     const CollectingView expected = evaluatedWithoutWindow(*window, sampleLog);
     ASSERT_FALSE(expected.lines.empty());
-    EXPECT_EQ(window->pListBox->lines(), expected.lines);
-    EXPECT_EQ(labelText(window->pStatusText), fromCp850(expected.status));
-    EXPECT_TRUE(labelText(window->pStatusText).startsWith("LOG03-96  :")) << "the totals line";
+    EXPECT_EQ(pListBox(*window)->lines(), expected.lines);
+    EXPECT_EQ(labelText(pStatusText(*window)), fromCp850(expected.status));
+    EXPECT_TRUE(labelText(pStatusText(*window)).startsWith("LOG03-96  :")) << "the totals line";
     EXPECT_EQ(labelText(pInfoArea(*window)), " Enter or DblClick for Details");
-    EXPECT_EQ(window->pListBox->selectedIndex(), window->pListBox->count() - 1);
-    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idPrint));
-    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idNew));
-    EXPECT_FALSE(window->pMenuBar->isItemEnabled(idOpen)) << "Open stays disabled";
-    EXPECT_EQ(window->isFileName, sampleLog);
+    EXPECT_EQ(pListBox(*window)->selectedIndex(), pListBox(*window)->count() - 1);
+    EXPECT_TRUE(pMenuBar(*window)->isItemEnabled(idPrint));
+    EXPECT_TRUE(pMenuBar(*window)->isItemEnabled(idNew));
+    EXPECT_FALSE(pMenuBar(*window)->isItemEnabled(idOpen)) << "Open stays disabled";
+    EXPECT_EQ(isFileName(*window), sampleLog);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, StartupLog,
@@ -283,10 +284,10 @@ TEST_F(WindowTest, AReadWhoseWorkerCannotStartLeavesOpenAndNewEnabled) {
         RefusedWorkerStarts refused;
         start({"/ENGLISH", sampleLog});
     }
-    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idOpen));
-    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idNew));
-    EXPECT_EQ(window->bLoaded, 0);
-    EXPECT_EQ(window->pListBox->count(), 0);
+    EXPECT_TRUE(pMenuBar(*window)->isItemEnabled(idOpen));
+    EXPECT_TRUE(pMenuBar(*window)->isItemEnabled(idNew));
+    EXPECT_EQ(bLoaded(*window), 0);
+    EXPECT_EQ(pListBox(*window)->count(), 0);
 }
 
 TEST_F(WindowTest, TotalsWiderThanTheirColumnsAreShownWhole) {
@@ -296,13 +297,13 @@ TEST_F(WindowTest, TotalsWiderThanTheirColumnsAreShownWhole) {
     isCurr = "EUR";
     setProfile(ui);
     start({"/ENGLISH", sampleLog});
-    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
-    EXPECT_EQ(labelText(window->pStatusText),
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*window) == 1 && workersRunning() == 0; }));
+    EXPECT_EQ(labelText(pStatusText(*window)),
               "LOG03-96  :   11 Calls  134 Min. 23 Sec.  393 Units 117.90 EUR");
-    EXPECT_EQ(window->pListBox->lines().back(),
+    EXPECT_EQ(pListBox(*window)->lines().back(),
               "03/29/1996:    1 Calls    7 Min. 33 Sec.   37 Units 11.10 EUR");
     QCoreApplication::processEvents();
-    EXPECT_GE(window->pStatusText->width(), window->pStatusText->sizeHint().width())
+    EXPECT_GE(pStatusText(*window)->width(), pStatusText(*window)->sizeHint().width())
         << "the status line has room for the whole line";
 }
 
@@ -310,9 +311,9 @@ TEST_F(WindowTest, AStartupLogNamedInAnotherCaseIsReadUnderItsOwnName) {
     writeProfile();
     std::filesystem::copy_file(sampleLog, directory_ / "LOG03-96.CIS");
     start({"/ENGLISH", "log03-96.cis"});
-    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
-    EXPECT_EQ(window->isFileName, "LOG03-96.CIS");
-    EXPECT_EQ(window->pListBox->lines(), evaluatedWithoutWindow(*window, sampleLog).lines);
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*window) == 1 && workersRunning() == 0; }));
+    EXPECT_EQ(isFileName(*window), "LOG03-96.CIS");
+    EXPECT_EQ(pListBox(*window)->lines(), evaluatedWithoutWindow(*window, sampleLog).lines);
 }
 
 struct UnopenedCase {
@@ -333,11 +334,11 @@ TEST_P(UnopenedStartupLog, IsIgnoredWithoutMessage) {
     QCoreApplication::processEvents();
     EXPECT_EQ(workersRunning(), 0) << "no read started";
     EXPECT_TRUE(beeper.beeps().empty()) << "no message";
-    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idOpen));
-    EXPECT_TRUE(window->pMenuBar->isItemEnabled(idNew));
-    EXPECT_EQ(labelText(window->pStatusText), " Open a *.CIS File");
-    EXPECT_EQ(window->isFileName, GetParam().fileName);
-    EXPECT_EQ(window->bLoaded, 0);
+    EXPECT_TRUE(pMenuBar(*window)->isItemEnabled(idOpen));
+    EXPECT_TRUE(pMenuBar(*window)->isItemEnabled(idNew));
+    EXPECT_EQ(labelText(pStatusText(*window)), " Open a *.CIS File");
+    EXPECT_EQ(isFileName(*window), GetParam().fileName);
+    EXPECT_EQ(bLoaded(*window), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -373,10 +374,10 @@ TEST_F(WindowTest, OutOfBandRecordAsksOnTheReadThreadAndTheEvaluationGoesOn) {
     int linesWhenAsked = -1;
     BoxAnswerer answerer("Retry", [&](QMessageBox&) {
         beepsWhenAsked = beeper.beeps();
-        linesWhenAsked = window->pListBox->count();
+        linesWhenAsked = pListBox(*window)->count();
     });
     start({"/ENGLISH", writeFile("LOG03-96.CIS", logWithOutOfBandRecord())});
-    ASSERT_TRUE(waitUntil([&] { return window->bLoaded == 1 && workersRunning() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*window) == 1 && workersRunning() == 0; }));
     ASSERT_TRUE(answerer.seen().shown);
     EXPECT_EQ(answerer.seen().text, "03/02/1996 ");
     EXPECT_EQ(answerer.seen().title, window->windowTitle());
@@ -385,7 +386,7 @@ TEST_F(WindowTest, OutOfBandRecordAsksOnTheReadThreadAndTheEvaluationGoesOn) {
     EXPECT_EQ(answerer.seen().buttons, (QStringList{"Cancel", "Retry"}));
     EXPECT_EQ(beepsWhenAsked, (std::vector<Beep>{{750, 500}}));
     EXPECT_EQ(linesWhenAsked, 1) << "the day before the record is in the list";
-    EXPECT_EQ(window->pListBox->count(), 3);
+    EXPECT_EQ(pListBox(*window)->count(), 3);
 }
 
 TEST_F(WindowTest, ClosingWhileTheOutOfBandBoxIsUpEndsCleanly) {
@@ -437,10 +438,10 @@ TEST_F(WindowTest, ClosingWhileAReadRunsEndsCleanly) {
     start({"/ENGLISH", writeFile("LOG01-90.CIS", log)});
     // The read is held at the out-of-band record, its days before it issued, its end not.
     ASSERT_TRUE(waitUntil([&] { return gate.entered(); }));
-    EXPECT_TRUE(waitUntil([&] { return window->pListBox->count() == daysBefore; }))
-        << window->pListBox->count();
+    EXPECT_TRUE(waitUntil([&] { return pListBox(*window)->count() == daysBefore; }))
+        << pListBox(*window)->count();
     EXPECT_EQ(labelText(pInfoArea(*window)), "Reading input File...");
-    EXPECT_EQ(window->bLoaded, 0);
+    EXPECT_EQ(bLoaded(*window), 0);
     EXPECT_EQ(workersRunning(), 1);
     window.reset();
     QCoreApplication::processEvents();

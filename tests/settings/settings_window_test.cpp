@@ -1097,8 +1097,8 @@ TEST_F(SettingsTest, TwoWindowsOpenEachAnswersItsOwnTurns) {
 // The main window's side: an applied change evaluates the loaded log again.
 TEST_F(SettingsTest, AnnouncedChangeEvaluatesTheLoadedLogAgainWithTheNewUnits) {
     startMain(ctLocal, {"/ENGLISH", sampleLog});
-    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
-    const std::vector<std::string> before = main->pListBox->lines();
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*main) == 1 && workersRunning() == 0; }));
+    const std::vector<std::string> before = pListBox(*main)->lines();
 
     ASettingsWindow* settings = openSettings();
     turn(settings, pageHandle(settings, ctLocal));
@@ -1106,28 +1106,28 @@ TEST_F(SettingsTest, AnnouncedChangeEvaluatesTheLoadedLogAgainWithTheNewUnits) {
         type(timeSpin(settings, i), "30"); // every band a longer unit: fewer units each day
     }
     press(settings, idApplyButton);
-    EXPECT_FALSE(main->pMenuBar->isItemEnabled(idOpen));
+    EXPECT_FALSE(pMenuBar(*main)->isItemEnabled(idOpen));
     EXPECT_EQ(pCallType(*main)->text(), "Local");
-    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*main) == 1 && workersRunning() == 0; }));
 
     CollectingView expected;
     BandTable work;
     readFile(sampleLog, columnLabels(*main), work, expected);
-    EXPECT_EQ(main->pListBox->lines(), expected.lines);
-    EXPECT_EQ(main->pStatusText->text(), fromCp850(expected.status));
-    EXPECT_NE(main->pListBox->lines(), before);
-    EXPECT_TRUE(main->pMenuBar->isItemEnabled(idNew));
+    EXPECT_EQ(pListBox(*main)->lines(), expected.lines);
+    EXPECT_EQ(pStatusText(*main)->text(), fromCp850(expected.status));
+    EXPECT_NE(pListBox(*main)->lines(), before);
+    EXPECT_TRUE(pMenuBar(*main)->isItemEnabled(idNew));
 }
 
 TEST_F(SettingsTest, AnnouncedChangeClosesTheDetailsOfTheLogEvaluatedBefore) {
     startMain(ctLongDist, {"/ENGLISH", sampleLog});
-    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
-    main->setupDetails(main->pListBox->text(0));
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*main) == 1 && workersRunning() == 0; }));
+    main->setupDetails(pListBox(*main)->text(0));
     ASSERT_EQ(bDetails(*main), 1);
     EXPECT_TRUE(main->command(idSettingsChanged));
     EXPECT_EQ(bDetails(*main), 0);
-    EXPECT_EQ(main->pListBox->count(), 0) << "cleared before the read fills it again";
-    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }));
+    EXPECT_EQ(pListBox(*main)->count(), 0) << "cleared before the read fills it again";
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*main) == 1 && workersRunning() == 0; }));
 }
 
 TEST_F(SettingsTest, AnnouncedChangeWithoutALogOnlySetsTheLabel) {
@@ -1136,20 +1136,20 @@ TEST_F(SettingsTest, AnnouncedChangeWithoutALogOnlySetsTheLabel) {
     EXPECT_TRUE(main->command(idSettingsChanged));
     EXPECT_EQ(workersRunning(), 0);
     EXPECT_EQ(pCallType(*main)->text(), "Provider");
-    EXPECT_TRUE(main->pMenuBar->isItemEnabled(idOpen));
-    EXPECT_EQ(main->pStatusText->text(), " Open a *.CIS File");
+    EXPECT_TRUE(pMenuBar(*main)->isItemEnabled(idOpen));
+    EXPECT_EQ(pStatusText(*main)->text(), " Open a *.CIS File");
 }
 
 TEST_F(SettingsTest, AnnouncedChangeWhileAReadRunsStartsNoOther) {
     startMain(ctLongDist, {"/ENGLISH", writeFile("LOG01-90.CIS", logline::manyDays(3000, 10))});
-    ASSERT_EQ(main->bLoaded, 0);
+    ASSERT_EQ(bLoaded(*main), 0);
     ASSERT_GE(workersRunning(), 1);
     uCall = ctRegion2;
     main->command(idSettingsChanged);
     EXPECT_LE(workersRunning(), 1);
     EXPECT_EQ(pCallType(*main)->text(), "Region II");
-    ASSERT_TRUE(waitUntil([&] { return main->bLoaded == 1 && workersRunning() == 0; }, 60000));
-    EXPECT_EQ(main->pListBox->count(), 3000) << "one read's lines, not two";
+    ASSERT_TRUE(waitUntil([&] { return bLoaded(*main) == 1 && workersRunning() == 0; }, 60000));
+    EXPECT_EQ(pListBox(*main)->count(), 3000) << "one read's lines, not two";
 }
 
 } // namespace

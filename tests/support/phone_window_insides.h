@@ -1,7 +1,7 @@
 #pragma once
-// What the tests reach of the main window beyond what its callers use: the labels and flags it
-// keeps for itself, the printout, and the steps a test drives directly. A friend of APhoneWindow;
-// a fixture derives from it to call these unqualified.
+// What the tests and benchmarks reach of the main window beyond what its callers use: its parts,
+// the labels and flags it keeps for itself, the printout, and the steps a test drives directly. A
+// friend of APhoneWindow; a fixture derives from it to call these unqualified.
 
 #include "phone_window.h"
 
@@ -12,6 +12,15 @@
 
 class PhoneWindowInsides {
 public:
+    static QLabel* pStatusText(const APhoneWindow& w) { return w.pStatusText; }
+    static MenuBar* pMenuBar(const APhoneWindow& w) { return w.pMenuBar; }
+    static ListBox* pListBox(const APhoneWindow& w) { return w.pListBox; }
+    static HelpWindow* pHelpWindow(const APhoneWindow& w) { return w.pHelpWindow; }
+    static DetailsFrame*& hwnDetails(APhoneWindow& w) { return w.hwnDetails; }
+    static const std::string& isSec(const APhoneWindow& w) { return w.isSec; }
+    static const std::string& isConnect(const APhoneWindow& w) { return w.isConnect; }
+    static int& bLoaded(APhoneWindow& w) { return w.bLoaded; }
+    static std::string& isFileName(APhoneWindow& w) { return w.isFileName; }
     static QLabel* pCallType(const APhoneWindow& w) { return w.pCallType; }
     static QLabel* pInfoArea(const APhoneWindow& w) { return w.pInfoArea; }
     static int bDetails(const APhoneWindow& w) { return w.hwnDetails != nullptr ? 1 : 0; }
