@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# End-to-end: an Apply is stored whole or not at all. TRELVIX /ENGLISH runs under strace, which
-# kills it right before the N-th fsync, rename, link or unlink it makes; the good profile's start
-# makes none, so each is the Apply's.
+# End-to-end: an Apply is stored whole or not at all. strace, attached to TRELVIX /ENGLISH just
+# before Apply is clicked, kills it right before the N-th fsync, rename, link or unlink it makes
+# from then on: each is the Apply's, whatever the start took (a sanitizer's runtime unlinks a file
+# of its own there).
 #   1. On a good TRELX.INI: the first unit length of the Local page changed from 90 to 45, or
 #      the first data-network charge of the Provider page from 6 to 9, and Apply clicked; killed
 #      at each of the save's steps, TRELX.INI is the old file or the new one, byte for byte.
@@ -22,20 +23,31 @@ fi
 golden="$here/../tariff/first_start.ini"
 read_settings_layout
 
-# TRELVIX /ENGLISH in the current directory, killed at the N-th call of SYSCALL (none: not
-# killed); sets $pid, and $main once the main window shows, unless told "box first". LeakSanitizer
-# cannot run under ptrace; without a session bus, the desktop's libraries would start one that
-# outlives the program, and strace would wait for it.
+# TRELVIX /ENGLISH in the current directory, to be killed by trace_apply at the N-th call of
+# SYSCALL (none: not killed); sets $pid, and $main once the main window shows, unless told "box
+# first". LeakSanitizer cannot run under ptrace; without a session bus, the desktop's libraries
+# would start one that outlives the program, and strace would wait for it.
 start_killed_at() {
-    local inject=()
-    [[ $1 != none ]] && inject=(-e "inject=$1:signal=KILL:when=$2")
+    kill_point=("$1" "$2")
     DBUS_SESSION_BUS_ADDRESS=disabled: \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-        strace -f -y -o "$PWD.trace" -e trace=fsync,rename,renameat,renameat2,link,linkat,unlink,unlinkat \
-        "${inject[@]}" "$program" /ENGLISH >>"$work/program.log" 2>&1 &
+        "$program" /ENGLISH >>"$work/program.log" 2>&1 &
     pid=$!
     pids+=($pid)
     [[ ${3:-} == "box first" ]] || main_window
+}
+
+# strace attached to the program, every thread of it, with the kill point of start_killed_at;
+# its trace goes to $PWD.trace.
+trace_apply() {
+    local inject=()
+    [[ ${kill_point[0]} != none ]] && inject=(-e "inject=${kill_point[0]}:signal=KILL:when=${kill_point[1]}")
+    strace -f -y -p "$pid" -o "$PWD.trace" \
+        -e trace=fsync,rename,renameat,renameat2,link,linkat,unlink,unlinkat "${inject[@]}" \
+        2>"$PWD.attach" &
+    pids+=($!)
+    wait_until 15 grep -q attached "$PWD.attach" ||
+        fail "strace did not attach to the program: $(cat "$PWD.attach")"
 }
 
 main_window() {
@@ -62,6 +74,7 @@ apply_changed() {
     click "$settings" control "$1" "$2"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 50 "$3"
+    trace_apply
     click "$settings" button idApplyButton
 }
 
