@@ -109,9 +109,17 @@ steps_taken() {
         sed -E 's/^[0-9]+ +//; s/<[^>]*\/([^/>]*)>/<\1>/g; s/"[^"]*\/([^/"]*)"/"\1"/g' | tr '\n' ';'
 }
 
+# Fails when the Apply, whose steps unkilled were TAKEN, reached the N-th call of SYSCALL and
+# yet ended otherwise than killed: a kill point that strace never struck would prove nothing.
+check_struck() {
+    local taken=$1 syscall=$2 n=$3 end=$4 calls
+    calls=$(grep -oE "(^|;)$syscall\(" <<<"$taken" | wc -l)
+    ((calls < n)) || [[ $end == killed ]] || fail "strace did not kill the Apply at $syscall #$n"
+}
+
 # Apply on a good profile, killed at each step; the first run, not killed, gives the new file.
 kills_on_good_profile() {
-    local page=$1 field=$2 text=$3 point state end
+    local page=$1 field=$2 text=$3 point state end taken
     for point in "none 0" "fsync 1" "rename 1" "fsync 2" "unlink 1" "fsync 3" "rename 2"; do
         set -- $point
         step "$page: Apply killed at $1 $2"
@@ -123,9 +131,11 @@ kills_on_good_profile() {
         if [[ $1 == none ]]; then
             cmp -s TRELX.INI "$golden" && fail "the Apply on $page stored nothing"
             cp TRELX.INI "$work/$page.new"
-            echo "the Apply on $page, not killed, takes: $(steps_taken)"
+            taken=$(steps_taken)
+            echo "the Apply on $page, not killed, takes: $taken"
             continue
         fi
+        check_struck "$taken" "$1" "$2" "$end"
         state=$(file_state "$golden" "$work/$page.new")
         echo "kill point: $page Apply, $1 #$2: $end -> TRELX.INI $state; entries: $(ls -A | tr '\n' ' ')"
         [[ $state != torn ]] || fail "$page Apply killed at $1 $2 left a torn TRELX.INI"
@@ -152,9 +162,11 @@ for point in "none 0" "fsync 1" "link 1" "unlink 1" "fsync 2" "fsync 3" "rename 
     end=$(finish)
     if [[ $1 == none ]]; then
         cp TRELX.INI "$work/damaged.new"
-        echo "the Apply on the damaged profile, not killed, takes: $(steps_taken)"
+        taken=$(steps_taken)
+        echo "the Apply on the damaged profile, not killed, takes: $taken"
         continue
     fi
+    check_struck "$taken" "$1" "$2" "$end"
     state=$(file_state "$damaged" "$work/damaged.new")
     echo "kill point: damaged Apply, $1 #$2: $end -> TRELX.INI $state; entries: $(ls -A | tr '\n' ' ')"
     [[ $state != torn ]] || fail "the damaged Apply killed at $1 $2 left a torn TRELX.INI"
