@@ -47,12 +47,7 @@ main=$(wait_for_window "^$main_title\$" "$window_limit") ||
 focus "$main"
 
 step "the read of the log ends"
-read_done() {
-    local line
-    line=$(copied_line "$main")
-    [[ -n $line && $line != "$nothing_copied" ]]
-}
-wait_until "$window_limit" read_done || fail "the log was not read"
+wait_for_read
 read_window main "^$main_title\$"
 step "the File menu, open: its items' key bindings"
 focus "$main"

@@ -117,6 +117,17 @@ check_struck() {
     ((calls < n)) || [[ $end == killed ]] || fail "strace did not kill the Apply at $syscall #$n"
 }
 
+# After the LABEL Apply meant to be killed at the N-th call of SYSCALL, which ended as END: it was
+# struck where the Apply not killed ($taken) reached that call, and TRELX.INI is the OLD file or
+# the NEW one, which goes into $state.
+judge_kill() {
+    local label=$1 old=$2 new=$3 syscall=$4 n=$5 end=$6
+    check_struck "$taken" "$syscall" "$n" "$end"
+    state=$(file_state "$old" "$new")
+    echo "kill point: $label Apply, $syscall #$n: $end -> TRELX.INI $state; entries: $(ls -A | tr '\n' ' ')"
+    [[ $state != torn ]] || fail "the $label Apply killed at $syscall $n left a torn TRELX.INI"
+}
+
 # Apply on a good profile, killed at each step; the first run, not killed, gives the new file.
 kills_on_good_profile() {
     local page=$1 field=$2 text=$3 point state end taken
@@ -135,10 +146,7 @@ kills_on_good_profile() {
             echo "the Apply on $page, not killed, takes: $taken"
             continue
         fi
-        check_struck "$taken" "$1" "$2" "$end"
-        state=$(file_state "$golden" "$work/$page.new")
-        echo "kill point: $page Apply, $1 #$2: $end -> TRELX.INI $state; entries: $(ls -A | tr '\n' ' ')"
-        [[ $state != torn ]] || fail "$page Apply killed at $1 $2 left a torn TRELX.INI"
+        judge_kill "$page" "$golden" "$work/$page.new" "$1" "$2" "$end"
     done
 }
 
@@ -166,10 +174,7 @@ for point in "none 0" "fsync 1" "link 1" "unlink 1" "fsync 2" "fsync 3" "rename 
         echo "the Apply on the damaged profile, not killed, takes: $taken"
         continue
     fi
-    check_struck "$taken" "$1" "$2" "$end"
-    state=$(file_state "$damaged" "$work/damaged.new")
-    echo "kill point: damaged Apply, $1 #$2: $end -> TRELX.INI $state; entries: $(ls -A | tr '\n' ' ')"
-    [[ $state != torn ]] || fail "the damaged Apply killed at $1 $2 left a torn TRELX.INI"
+    judge_kill damaged "$damaged" "$work/damaged.new" "$1" "$2" "$end"
     step "damaged profile: the start after the kill at $1 $2"
     "$program" /ENGLISH >>"$work/program.log" 2>&1 &
     pid=$!

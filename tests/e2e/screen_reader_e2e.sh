@@ -68,12 +68,7 @@ heard() {
 }
 
 start_trelvix "$samples/LOG03-96.CIS"
-read_done() {
-    local line
-    line=$(copied_line "$main")
-    [[ -n $line && $line != "$nothing_copied" ]]
-}
-wait_until "$window_limit" read_done || fail "the log was not read"
+wait_for_read
 
 # KEY in the main window, then the wait until its menu shows the item ITEM: no key reaches a menu
 # before it is open. On a loaded machine the window manager's late activation of the main
@@ -96,10 +91,25 @@ open_menu() {
     fail "$key showed no menu item $item"
 }
 
+# F1, then Escape in the help window it opens: WINDOW (of title TITLE) is active again, and what
+# has its focus is read into NAME.reading.
+help_and_back() {
+    local window=$1 title=$2 name=$3 help
+    xdotool key F1
+    help=$(wait_for_window "$help_title" "$window_limit") || fail "F1 showed no help window"
+    activate "$help"
+    xdotool key --clearmodifiers Escape
+    wait_for_gone "$help_title" "$window_limit" || fail "Escape left the help window open"
+    wait_until "$xdotool_limit" window_active "$window" || fail "$title is not active again"
+    sleep 0.5
+    focused_in "$title" >"$output/$name.reading"
+    echo "focus after help: $(tr '\n' ';' <"$output/$name.reading")"
+}
+
 # F1 on a menu item: KEY opens the menu that shows ITEM, then KEYS... highlight one; then Escape
 # in the help window, and Down, the very next key, in the main window: reading NAME.
 help_from_menu_and_back() {
-    local name=$1 key=$2 item=$3 first next help
+    local name=$1 key=$2 item=$3 first next
     shift 3
     step "F1 on a menu item ($key $*), Escape, Down"
     focus "$main"
@@ -107,15 +117,7 @@ help_from_menu_and_back() {
     first=$(copied_line "$main")
     open_menu "$key" "$item"
     [[ $# -gt 0 ]] && { xdotool key --clearmodifiers "$@"; sleep 0.5; }
-    xdotool key F1
-    help=$(wait_for_window "$help_title" "$window_limit") || fail "F1 showed no help window"
-    activate "$help"
-    xdotool key --clearmodifiers Escape
-    wait_for_gone "$help_title" "$window_limit" || fail "Escape left the help window open"
-    wait_until "$xdotool_limit" window_active "$main" || fail "the main window is not active again"
-    sleep 0.5
-    focused_in "^$main_title\$" >"$output/$name.reading"
-    echo "focus after help: $(tr '\n' ';' <"$output/$name.reading")"
+    help_and_back "$main" "^$main_title\$" "$name"
     grep -q "^menu bar" "$output/$name.reading" &&
         fail "after help the menu bar has the focus: $(cat "$output/$name.reading")"
     xdotool key --clearmodifiers Down
@@ -187,15 +189,7 @@ grep -q "focused" "$output/tabs-field-tabs.reading" &&
     fail "a tab stays focused while a field has the focus: $(cat "$output/tabs-field-tabs.reading")"
 
 step "F1 in that field, Escape: the field has the keyboard again"
-xdotool key F1
-help=$(wait_for_window "$help_title" "$window_limit") || fail "F1 in the field showed no help"
-activate "$help"
-xdotool key --clearmodifiers Escape
-wait_for_gone "$help_title" "$window_limit" || fail "Escape left the help window open"
-wait_until "$xdotool_limit" window_active "$settings" || fail "the settings window is not active again"
-sleep 0.5
-focused_in "$settings_title" >"$output/field-focus.reading"
-echo "focus after help: $(tr '\n' ';' <"$output/field-focus.reading")"
+help_and_back "$settings" "$settings_title" field-focus
 grep -q "^spin button 'Primary, a.m., Start'" "$output/field-focus.reading" ||
     fail "after help the field has not the focus: $(cat "$output/field-focus.reading")"
 

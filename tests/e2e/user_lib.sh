@@ -5,6 +5,7 @@
 #   focus WINDOW           activates the window and waits until it has the keyboard
 #   copied_line WINDOW     Ctrl+C in the window's focused list, then the clipboard's text: the
 #                          selected line, or $nothing_copied when the list has none
+#   wait_for_read          waits until the main list has a line selected, the read's end
 #   expected_lines LOG     the day lines and totals line that the log gives on a first start
 #   read_settings_layout   where the settings window's parts stand, into $work/layout; then
 #                          `where PART...` gives one's X Y and `click WINDOW PART...` clicks it
@@ -32,6 +33,15 @@ copied_line() {
     xdotool key --clearmodifiers ctrl+c
     sleep 0.3
     timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
+
+wait_for_read() {
+    wait_until "$window_limit" read_done || fail "the log was not read"
+}
+read_done() {
+    local line
+    line=$(copied_line "$main")
+    [[ -n $line && $line != "$nothing_copied" ]]
 }
 
 expected_lines() {
